@@ -1,0 +1,48 @@
+// A drawing surface with the classic raster conventions the playfield was designed for:
+// a one-pixel pen, rectangles that cover left..right-1 by top..bottom-1, lines that leave out
+// their end point, no antialiasing. Everything is clipped to the image; every change reports
+// the rectangle it touched so that the owning widget can schedule an update of just that area.
+#pragma once
+
+#include "colors.h"
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+class TCanvas
+{
+public:
+    using DirtyHandler = std::function<void(const QRect &)>;
+
+    explicit TCanvas(QImage *surface = nullptr);
+
+    void setSurface(QImage *surface) { m_surface = surface; }
+    QImage *surface() const { return m_surface; }
+    void setDirtyHandler(DirtyHandler handler) { m_dirty = std::move(handler); }
+
+    TColor penColor() const { return m_pen; }
+    TColor brushColor() const { return m_brush; }
+    void setPenColor(TColor c) { m_pen = c; }
+    void setBrushColor(TColor c) { m_brush = c; }
+
+    // Outline in the pen, inside filled with the brush; pixels left..right-1, top..bottom-1.
+    void Rectangle(long long left, long long top, long long right, long long bottom);
+    // Ellipse inscribed in the same box as Rectangle would cover.
+    void Ellipse(long long left, long long top, long long right, long long bottom);
+    void MoveTo(long long x, long long y);
+    // Draws from the current point up to, not including, (x, y), which becomes the current point.
+    void LineTo(long long x, long long y);
+
+private:
+    void span(long long y, long long x0, long long x1, TColor c); // x0..x1 inclusive
+    void pixel(long long x, long long y, TColor c);
+    void touched(long long left, long long top, long long right, long long bottom);
+
+    QImage *m_surface = nullptr;
+    DirtyHandler m_dirty;
+    TColor m_pen = clBlack;
+    TColor m_brush = clWhite;
+    long long m_x = 0;
+    long long m_y = 0;
+};

@@ -1,0 +1,11 @@
+// The game's plain message boxes, captioned with the application title.
+#pragma once
+
+#include <QString>
+
+// The title that captions the game's message and error boxes ("Stakko" once set at start-up).
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);
+
+// The plain modal message: the text, no icon, one OK button.
+void ShowMessage(const QString &text);

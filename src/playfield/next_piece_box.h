@@ -1,0 +1,30 @@
+// The playfield's own next-piece window: a small tool window with a persistent surface that
+// SHOW_NEXT draws on. Closing it only hides it, and what was drawn goes with it.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TNextPieceBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TNextPieceBox(QWidget *owner, TColor windowColour);
+
+    TCanvas &canvas();
+    TColor windowColour() const { return m_windowColour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void syncSurface();
+
+    TColor m_windowColour;
+    QImage m_surface;
+    TCanvas m_canvas;
+};

@@ -1,0 +1,157 @@
+// TSTAKKO: drawing the well, single cells in the three block styles, the falling piece and the
+// next-piece box. Every draw goes straight to the surface and schedules an update of the area
+// it touched; paintEvent only shows the surface.
+#include "T_stakko.h"
+
+#include "next_piece_box.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+struct Bevel
+{
+    TColor face;
+    TColor highlight;
+    TColor shadow;
+};
+
+constexpr Bevel PieceBevels[7] = {
+    {0xAFAF00, clAqua, 0x8F8F00},
+    {0x09AFAF, clYellow, 0x008F8F},
+    {0xAF00AF, clFuchsia, 0x8F008F},
+    {0x0000AF, clRed, 0x00008F},
+    {0x00AF00, clLime, 0x008F00},
+    {0xAF0000, clBlue, 0x8F0000},
+    {0xAFAFAF, clWhite, 0x848484},
+};
+
+// A colour outside the seven piece colours gets a lighter and a darker shade of itself.
+Bevel bevelFor(TColor colour)
+{
+    for (const Bevel &b : PieceBevels)
+        if (b.face == colour)
+            return b;
+    const QColor c = toQColor(colour);
+    return {colour, fromQColor(c.lighter(150)), fromQColor(c.darker(125))};
+}
+} // namespace
+
+void TSTAKKO::syncSurface()
+{
+    if (FSurfaceSize == size())
+        return;
+    // The control changed size: the platform repaints it at the new size.
+    FSurfaceSize = size();
+    FSurface = QImage(FSurfaceSize, QImage::Format_RGB32);
+    if (!FSurface.isNull())
+        FSurface.fill(toQRgb(FBackGroundColor));
+    Paint();
+}
+
+void TSTAKKO::markDirty(const QRect &rect)
+{
+    if (!FBatching && !FInPaintEvent)
+        update(rect);
+}
+
+void TSTAKKO::paintEvent(QPaintEvent *event)
+{
+    FInPaintEvent = true;
+    syncSurface();
+    if (FPaintPending)
+        Paint();
+    FInPaintEvent = false;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), FSurface, event->rect());
+}
+
+void TSTAKKO::Paint()
+{
+    const bool outer = !FBatching;
+    FBatching = true;
+    FPaintPending = false;
+    syncSurface();
+    FCellWidth = width() / 10;
+    FCellHeight = height() / 20;
+    FCanvas.setPenColor(FBackGroundColor);
+    FCanvas.setBrushColor(FBackGroundColor);
+    FCanvas.Rectangle(0, 0, width(), height());
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 20; ++r)
+            QUADRATO(c, r, FGrid[c][r]);
+    if (outer) {
+        FBatching = false;
+        if (!FInPaintEvent)
+            update();
+    }
+}
+
+void TSTAKKO::QUADRATO(int column, int row, TColor colour)
+{
+    syncSurface();
+    FCanvas.setPenColor(FShowBorderColor ? colour : FBackGroundColor);
+    FCanvas.setBrushColor(FShowFillColor ? colour : FBackGroundColor);
+    const long long x1 = (long long)column * FCellWidth;
+    const long long y1 = (long long)row * FCellHeight;
+    const long long x2 = x1 + FCellWidth;
+    const long long y2 = y1 + FCellHeight;
+
+    if (colour == FBackGroundColor) {
+        FCanvas.Rectangle(x1, y1, x2 + 1, y2 + 1);
+        return;
+    }
+    switch (FBlocktype) {
+    case btNormal:
+        FCanvas.Rectangle(x1, y1, x2, y2);
+        break;
+    case btRound:
+        FCanvas.Ellipse(x1, y1, x2, y2);
+        break;
+    case btButton: {
+        const Bevel bevel = bevelFor(colour);
+        FCanvas.setPenColor(FBackGroundColor);
+        FCanvas.Rectangle(x1, y1, x2, y2);
+        FCanvas.setPenColor(bevel.highlight);
+        FCanvas.MoveTo(x1 + 1, y2 - 2);
+        FCanvas.LineTo(x1 + 1, y1 + 1);
+        FCanvas.LineTo(x2 - 1, y1 + 1);
+        FCanvas.setPenColor(bevel.shadow);
+        FCanvas.MoveTo(x2 - 1, y1 + 1);
+        FCanvas.LineTo(x2 - 1, y2 - 1);
+        FCanvas.LineTo(x1, y2 - 1);
+        break;
+    }
+    }
+}
+
+void TSTAKKO::DISEGNA_PEZZO(const int column, const int row, const bool show)
+{
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const long long x = (long long)column + i;
+            const long long y = (long long)row + j;
+            if (x <= 9 && y <= 19 && filled(FPieceCells[i][j]))
+                QUADRATO(int(x), int(y), show ? FPieceCells[i][j] : FBackGroundColor);
+        }
+    }
+}
+
+void TSTAKKO::SHOW_NEXT()
+{
+    TCanvas &canvas = FPreviewForm->canvas();
+    canvas.setPenColor(FBackGroundColor);
+    canvas.setBrushColor(FBackGroundColor);
+    canvas.Rectangle(0, 0, FPreviewForm->width(), FPreviewForm->height());
+    const long long s = FPreviewSize;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const TColor cell = FPieceCells[i][j];
+            canvas.setPenColor(FShowBorderColor ? cell : FBackGroundColor);
+            canvas.setBrushColor(FShowFillColor ? cell : FBackGroundColor);
+            if (filled(cell))
+                canvas.Rectangle(i * s, j * s, i * s + s, j * s + s);
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// Helpers that answer modal dialogs opened by the code under test.
+#include "modal_helper.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <memory>
+
+QPointer<QTimer> ModalHelper::whenModal(std::function<void(QWidget *)> act, int timeoutMs)
+{
+    auto timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (clock->elapsed() > timeoutMs)
+                delete timer;
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+        if (modal && modal->isVisible()) {
+            if (auto dialog = qobject_cast<QDialog *>(modal.data()))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+QString ModalHelper::messageFrom(const std::function<void()> &trigger, QString *title)
+{
+    QString text;
+    QString caption;
+    QPointer<QTimer> pending = whenModal([&](QWidget *w) {
+        if (auto box = qobject_cast<QMessageBox *>(w)) {
+            text = box->text();
+            caption = box->windowTitle();
+        }
+    });
+    trigger();
+    delete pending.data(); // nothing opened: stop polling so no later dialog is caught
+    if (title)
+        *title = caption;
+    return text;
+}

@@ -1,0 +1,103 @@
+// The per-user store of named, typed values under a key path, kept where the desktop registry is
+// not: each key is a text file in the user's configuration folder, in the syntax of registry
+// export files, so that a person can read and edit it and an exported key loads as it is.
+//
+// Key "Software\Maker\Product" is the file <config>/Maker/Product.reg, where <config> is
+// $XDG_CONFIG_HOME when it holds an absolute path, otherwise ~/.config. The file reads
+//
+//     REGEDIT4
+//
+//     [HKEY_CURRENT_USER\Software\Maker\Product]
+//     "Name0"="text"
+//     "Lines0"=dword:0000002a
+//
+// UTF-8, one value a line. Inside quotes \\ is a backslash and \" a quote, as in export files;
+// our own escapes \n and \r stand for line feed and carriage return, so that no text can break
+// a line and change the file's structure. A backslash before any other character is kept as it
+// stands. Reading also accepts a UTF-8 or UTF-16 byte-order mark, CRLF line ends, the header
+// "Windows Registry Editor Version 5.00", blank lines, ';' comments, "dword:" with 1 to 8 hex
+// digits, hex(2): (REG_EXPAND_SZ, continued over lines ending in '\') and "name"=- (deleted).
+// Lines of other sections and lines that cannot be read are skipped: such a value is missing.
+// A file without a header is still read (its section and value lines count); when a value
+// appears twice the last one wins, as a registry import would have it.
+//
+// Writes are made in memory; CloseKey writes the whole file at once through a temporary file
+// renamed over the old one, so an interrupted or failed save leaves the previous file whole.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+class ERegistryException : public std::runtime_error
+{
+public:
+    explicit ERegistryException(const QString &message);
+};
+
+class TRegistry
+{
+public:
+    TRegistry(); // root HKEY_CURRENT_USER, read and write access
+    ~TRegistry(); // closes the open key, keeping what was written
+    TRegistry(const TRegistry &) = delete;
+    TRegistry &operator=(const TRegistry &) = delete;
+
+    // The folder that holds the keys: $XDG_CONFIG_HOME if absolute, else ~/.config.
+    static QString ConfigFolder();
+    // The file of a key path (relative to the root; a leading backslash is allowed), or empty
+    // text when the path cannot name a file.
+    static QString KeyFilePath(const QString &key);
+
+    // Opens an existing key (reading its file); false, without raising, when it does not exist
+    // or cannot be read. With canCreate the key is created first. Closes any key already open.
+    bool OpenKey(const QString &key, bool canCreate);
+    // Creates the key (an empty key: header and section, no values) unless it exists; raises
+    // ERegistryException "Failed to create key <key>" when it cannot.
+    bool CreateKey(const QString &key);
+    bool KeyExists(const QString &key) const;
+
+    bool ValueExists(const QString &name) const;
+    // A REG_DWORD value; raises when the value is missing or of another type.
+    qint32 ReadInteger(const QString &name) const;
+    bool ReadBool(const QString &name) const; // ReadInteger(name) != 0
+    // A REG_SZ or REG_EXPAND_SZ text up to its first NUL; empty text when the value is missing;
+    // raises when the value has another type.
+    QString ReadString(const QString &name) const;
+
+    // Set a value of the open key; raise when no key is open.
+    void WriteInteger(const QString &name, qint32 value);
+    void WriteBool(const QString &name, bool value); // a REG_DWORD 0 or 1
+    void WriteString(const QString &name, const QString &value); // text up to its first NUL
+
+    // Closes the key. If anything was written, the key's file is replaced as a whole; false when
+    // that failed (LastError() says why), and the file then keeps its previous contents.
+    bool CloseKey();
+    QString CurrentPath() const { return m_key; }
+    QString LastError() const { return m_lastError; }
+
+private:
+    enum class Kind { String, ExpandString, DWord, Other, Deleted };
+    struct Value
+    {
+        QString name;
+        Kind kind = Kind::Deleted;
+        QString text; // String, ExpandString; the text after '=' for Other
+        qint32 number = 0; // DWord
+    };
+
+    const Value *find(const QString &name) const;
+    Value &slot(const QString &name);
+    void load(const QByteArray &bytes);
+    QByteArray serialize() const;
+    bool commit();
+
+    bool m_open = false;
+    bool m_dirty = false;
+    QString m_key;
+    QString m_path;
+    QString m_lastError;
+    std::vector<Value> m_values;
+    QHash<QString, std::size_t> m_index; // case-folded name -> position in m_values
+};

@@ -1,0 +1,76 @@
+// Shared construction of the high-score dialogs' widgets.
+#include "dialog_look.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+namespace DialogLook {
+
+void setUpDialog(
+    QDialog *dialog, const QString &name, const QString &caption, int width, int height)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(width, height);
+    dialog->setFont(font(11, false));
+    QPalette colours = dialog->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    dialog->setPalette(colours);
+    dialog->setAutoFillBackground(true);
+
+    const QWidget *owner = dialog->parentWidget();
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        dialog->move(
+            area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    }
+}
+
+QFont font(int pixelSize, bool bold, const QString &family)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QLabel *label, TColor colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, toQColor(colour));
+    label->setPalette(colours);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QRect &box, Qt::Alignment alignment,
+    const QFont &font, TColor colour, const QString &text)
+{
+    auto l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alignment | Qt::AlignTop);
+    l->setFont(font);
+    l->setGeometry(box);
+    setTextColour(l, colour);
+    l->setText(text);
+    return l;
+}
+
+QLabel *background(QWidget *parent, const QString &name, const QString &resource)
+{
+    auto image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(0, 0, parent->width(), parent->height());
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap picture(resource);
+    if (!picture.isNull())
+        image->setPixmap(picture);
+    return image;
+}
+
+} // namespace DialogLook

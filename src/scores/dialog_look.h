@@ -1,0 +1,31 @@
+// What the two high-score dialogs share: their window frame, fonts, colours, labels and
+// background picture.
+#pragma once
+
+#include "colors.h"
+
+#include <QFont>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace DialogLook {
+// A fixed client area, a black background, a title bar with only the close box, Tahoma 11 px,
+// centred on the screen.
+void setUpDialog(
+    QDialog *dialog, const QString &name, const QString &caption, int width, int height);
+
+// Tahoma (or the face given) at a pixel size.
+QFont font(int pixelSize, bool bold, const QString &family = QStringLiteral("Tahoma"));
+
+// A transparent plain-text label, clipped to its box, text at the top.
+QLabel *label(QWidget *parent, const QString &name, const QRect &box, Qt::Alignment alignment,
+    const QFont &font, TColor colour, const QString &text = QString());
+void setTextColour(QLabel *label, TColor colour);
+
+// The background picture filling the client area; when the picture is missing the dialog's
+// black background shows instead.
+QLabel *background(QWidget *parent, const QString &name, const QString &resource);
+} // namespace DialogLook

@@ -1,0 +1,124 @@
+// Layout and behaviour of the "High Scores" dialog.
+#include "hs_form.h"
+
+#include "dialog_look.h"
+#include "gradient_button.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+constexpr TColor HeadingColour = clSilver;
+constexpr TColor BestRowColour = clYellow;
+constexpr TColor RowColour = clWhite;
+constexpr TColor NewEntryColour = clLime;
+
+struct Column
+{
+    const char *word; // the label of row n is named word + n + "Label"
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+constexpr std::array<Column, 5> Columns {{
+    {"Name", 8, 221, Qt::AlignLeft},
+    {"Start", 216, 33, Qt::AlignRight},
+    {"End", 264, 33, Qt::AlignRight},
+    {"Lines", 314, 63, Qt::AlignRight},
+    {"Score", 389, 100, Qt::AlignRight},
+}};
+
+struct Heading
+{
+    const char *name;
+    const char *text;
+    QRect box;
+    Qt::Alignment alignment;
+};
+
+// A rule across the dialog: a one-pixel rectangle in a white pen.
+QWidget *rule(QWidget *parent, const QString &name, const QRect &box)
+{
+    auto shape = new QWidget(parent);
+    shape->setObjectName(name);
+    shape->setGeometry(box);
+    QPalette colours = shape->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    shape->setPalette(colours);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+} // namespace
+
+THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
+    std::function<void(const QString &)> setBestScoreText)
+    : QDialog(owner), m_table(table), m_setBestScoreText(std::move(setBestScoreText))
+{
+    DialogLook::setUpDialog(
+        this, QStringLiteral("THSForm"), QStringLiteral("High Scores"), 497, 332);
+    DialogLook::background(
+        this, QStringLiteral("HSImage"), QStringLiteral(":/pictures/highscores.png"));
+
+    const QFont bold13 = DialogLook::font(13, true);
+    const Heading headings[] = {
+        {"NameLabel", "Name", {8, 8, 57, 18}, Qt::AlignLeft},
+        {"StartLabel", "Start", {207, 8, 42, 18}, Qt::AlignRight},
+        {"EndLabel", "End", {261, 8, 36, 18}, Qt::AlignRight},
+        {"Label1", "Lines", {337, 8, 40, 18}, Qt::AlignRight},
+        {"ScoreLabel", "Score", {442, 8, 47, 18}, Qt::AlignRight},
+    };
+    for (const Heading &h : headings) {
+        DialogLook::label(this, QLatin1String(h.name), h.box, h.alignment, bold13, HeadingColour,
+            QLatin1String(h.text));
+    }
+    rule(this, QStringLiteral("HSLine"), {8, 32, 481, 1});
+    rule(this, QStringLiteral("Shape1"), {8, 280, 481, 1});
+
+    for (int n = 1; n <= HighScoreRows; ++n) {
+        const int row = n - 1;
+        TColor colour = n == 1 ? BestRowColour : RowColour;
+        if (newEntryRow == row)
+            colour = NewEntryColour;
+        const QString texts[] = {m_table.Names[row], QString::number(m_table.StartLevels[row]),
+            QString::number(m_table.EndLevels[row]), QString::number(m_table.Lines[row]),
+            QString::number(m_table.Scores[row])};
+        for (std::size_t c = 0; c < Columns.size(); ++c) {
+            const Column &column = Columns[c];
+            const QString name
+                = QLatin1String(column.word) + QString::number(n) + QStringLiteral("Label");
+            DialogLook::label(this, name, {column.left, 16 + 24 * n, column.width, 16},
+                column.alignment, bold13, colour, texts[c]);
+        }
+    }
+
+    ClearButton = new TGradBtn(QStringLiteral("Clear"), this);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    ClearButton->setGeometry(8, 298, 75, 23);
+    OKButton = new TGradBtn(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(414, 298, 75, 23);
+    setTabOrder(OKButton, ClearButton);
+    OKButton->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &THSForm::OKButtonClick);
+    connect(ClearButton, &QPushButton::clicked, this, &THSForm::ClearButtonClick);
+}
+
+void THSForm::OKButtonClick()
+{
+    accept();
+}
+
+void THSForm::ClearButtonClick()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Stakko"),
+        QStringLiteral("Clear High Scores?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (box.exec() != QMessageBox::Ok)
+        return;
+    ClearHighScores(m_table);
+    if (m_setBestScoreText)
+        m_setBestScoreText(BestScoreText(m_table));
+    accept();
+}

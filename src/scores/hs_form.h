@@ -1,0 +1,31 @@
+// The "High Scores" dialog: the ten rows of the table, the newest entry marked, and Clear.
+#pragma once
+
+#include "high_score_table.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QLabel;
+class TGradBtn;
+
+class THSForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // Shows the table as it stands now; row newEntryRow (0 to 9) is drawn in lime, other values
+    // mark nothing. Clearing empties the table and passes "0" to setBestScoreText.
+    THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
+        std::function<void(const QString &)> setBestScoreText);
+
+public slots:
+    void OKButtonClick();
+    void ClearButtonClick(); // asks "Clear High Scores?"; on OK clears and closes
+
+private:
+    HighScoreTable &m_table;
+    std::function<void(const QString &)> m_setBestScoreText;
+    TGradBtn *OKButton = nullptr;
+    TGradBtn *ClearButton = nullptr;
+};

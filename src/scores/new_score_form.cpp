@@ -1,0 +1,79 @@
+// Layout and behaviour of the name dialog.
+#include "new_score_form.h"
+
+#include "dialog_look.h"
+#include "gradient_button.h"
+#include "sound.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
+{
+    DialogLook::setUpDialog(
+        this, QStringLiteral("TNewScoreForm"), QStringLiteral("Stakko"), 381, 107);
+    DialogLook::background(
+        this, QStringLiteral("Image1"), QStringLiteral(":/pictures/newscore.png"));
+
+    const QFont bold11 = DialogLook::font(11, true);
+    DialogLook::label(this, QStringLiteral("TTLabel"), {8, 14, 154, 13}, Qt::AlignLeft, bold11,
+        clYellow, QStringLiteral("You have entered Top Ten !"));
+    DialogLook::label(this, QStringLiteral("NameLabel"), {8, 44, 94, 13}, Qt::AlignLeft, bold11,
+        clWhite, QStringLiteral("Enter your name"));
+
+    NameEdit = new QLineEdit(this);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setGeometry(105, 40, 269, 21);
+    NameEdit->setMaxLength(MaxNameLength);
+    QFont editFont = DialogLook::font(11, true);
+    editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
+    NameEdit->setFont(editFont);
+    QPalette editColours = NameEdit->palette();
+    editColours.setColor(QPalette::Base, Qt::white);
+    editColours.setColor(QPalette::Text, Qt::black);
+    NameEdit->setPalette(editColours);
+
+    // The gradient buttons leave Enter to the hidden default button, so that Enter means OK
+    // from every control, the Cancel button included.
+    OKButton = new TGradBtn(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(218, 74, 75, 23);
+    OKButton->setAutoDefault(false);
+    CancelButton = new TGradBtn(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(299, 74, 75, 23);
+    CancelButton->setAutoDefault(false);
+
+    DefOKButton = new QPushButton(QStringLiteral("OK"), this);
+    DefOKButton->setObjectName(QStringLiteral("DefOKButton"));
+    DefOKButton->setGeometry(-100, -100, 0, 0);
+    DefOKButton->setFocusPolicy(Qt::NoFocus);
+    DefOKButton->setDefault(true);
+
+    setTabOrder(NameEdit, OKButton);
+    setTabOrder(OKButton, CancelButton);
+    NameEdit->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &TNewScoreForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TNewScoreForm::CancelButtonClick);
+    connect(DefOKButton, &QPushButton::clicked, this, &TNewScoreForm::OKButtonClick);
+
+    if (soundOn)
+        PlaySound("SND_SCORE", SND_ASYNC | SND_NODEFAULT | SND_RESOURCE);
+}
+
+QString TNewScoreForm::name() const
+{
+    return NameEdit->text();
+}
+
+void TNewScoreForm::OKButtonClick()
+{
+    accept();
+}
+
+void TNewScoreForm::CancelButtonClick()
+{
+    reject();
+}

@@ -1,0 +1,31 @@
+// The name dialog at the end of a game that entered the top ten.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class TGradBtn;
+
+class TNewScoreForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // Plays "SND_SCORE" when soundOn. The dialog is accepted (OK) by the OK button or by Enter
+    // from any control, and rejected (Cancel) by the Cancel button, Escape or the close box.
+    TNewScoreForm(QWidget *owner, bool soundOn);
+
+    QString name() const; // the text of NameEdit, exactly as typed
+
+    static constexpr int MaxNameLength = 35;
+
+public slots:
+    void OKButtonClick();
+    void CancelButtonClick();
+
+private:
+    QLineEdit *NameEdit = nullptr;
+    TGradBtn *OKButton = nullptr;
+    TGradBtn *CancelButton = nullptr;
+    QPushButton *DefOKButton = nullptr;
+};

@@ -1,0 +1,42 @@
+// Keeps the options and the high-score table between runs: 56 values under the game's key of
+// the per-user store, read once at start-up and written once at the end.
+#pragma once
+
+#include "high_score_table.h"
+
+#include <QString>
+#include <optional>
+
+// The six stored options, as the main window holds them.
+struct GameSettings
+{
+    qint32 Preview = 0; // 1: next-piece preview off
+    qint32 Level = 0; // starting level index 0 to 9
+    qint32 Rows = 0; // starting rows 0, 1, 3, 5, 7 or 9
+    bool Sound = false;
+    bool Tray = false;
+    qint32 Large = 2; // window size mode: 0 Small, 1 Normal, 2 Large
+};
+
+inline constexpr char SettingsKey[] = "Software\\Venmoor\\Stakko";
+
+// Reads what can be read into settings and table, which hold their initial values. The first
+// read that fails ends the reading (a missing name reads as empty; a failed line count only keeps
+// that row's count); values are taken as stored. On the first run the key is created and filled
+// with the current (initial) values. Throws ERegistryException "Failed to create key ..." when
+// the key can be neither opened nor created.
+void LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
+
+// Writes all 56 values (creating the key if needed) and saves the file as a whole. Throws an
+// ERegistryException with the reason when the key cannot be created, opened or saved; the
+// previous file then stays as it was.
+void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table);
+
+// The file that holds the key: $XDG_CONFIG_HOME/Venmoor/Stakko.reg, or
+// ~/.config/Venmoor/Stakko.reg.
+QString SettingsFilePath();
+
+// The stored form of a score: its decimal text scrambled with the build's score key.
+QString ScrambleScore(qint32 score);
+// The score in a stored text; nothing when it does not unscramble to a 32-bit decimal integer.
+std::optional<qint32> UnscrambleScore(const QString &stored);

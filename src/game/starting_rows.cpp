@@ -1,0 +1,37 @@
+// Starting rows: the draws keep the order the game has always used (hole, then per column the
+// fill draw and, for a filled cell, the colour draw), so a scripted generator pins them down.
+#include "starting_rows.h"
+
+#include "random.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+constexpr int wellColumns = 10;
+constexpr int wellRows = 20;
+} // namespace
+
+std::vector<CellToSet> startingRowCells(int count, const std::function<quint32()> &next)
+{
+    const int rows = std::clamp(count, 0, wellRows);
+    std::vector<CellToSet> cells;
+    cells.reserve(std::size_t(rows) * (wellColumns - 1));
+    for (int i = 0; i < rows; ++i) {
+        const int row = wellRows - 1 - i;
+        const auto hole = int(next() % wellColumns);
+        for (int column = 0; column < wellColumns; ++column) {
+            if (column == hole)
+                continue;
+            if (next() % 2 == 1)
+                cells.push_back({column, row, StartRowColours[next() % StartRowColours.size()]});
+        }
+    }
+    return cells;
+}
+
+std::vector<CellToSet> buildStartingRowCells(int count)
+{
+    std::mt19937 generator(highResolutionSeed());
+    return startingRowCells(count, [&generator] { return quint32(generator()); });
+}

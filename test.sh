@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Stakko and runs every test (no display needed).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/tools/common.sh"
+root=$(stakko_root)
+stakko_install_packages
+stakko_build
+
+# Tests never touch the player's own settings or session.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "${STAKKO_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,36 @@
+# Shared steps of run.sh and test.sh: install what is missing, configure and build.
+# shellcheck shell=bash
+
+STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core)
+
+stakko_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
+
+# Installs the Debian packages the game needs to build, run and test, when any is missing.
+stakko_install_packages() {
+    local missing=() p
+    for p in "${STAKKO_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Run as root, then try again:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures and builds into $STAKKO_BUILD_DIR (default build/), with extra CMake arguments
+# from $STAKKO_CMAKE_ARGS.
+stakko_build() {
+    local root build
+    root=$(stakko_root)
+    build=${STAKKO_BUILD_DIR:-$root/build}
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$build" -G Ninja ${STAKKO_CMAKE_ARGS:-} >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+}

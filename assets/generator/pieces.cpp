@@ -1,0 +1,37 @@
+// The next-piece pictures: each kind in its base orientation, cropped to its cells, with a margin
+// the game's transparent drawing keys on (its bottom-left pixel is the background).
+#include "art.h"
+#include "generator.h"
+
+#include <QPainter>
+
+namespace Generator {
+
+QImage piecePicture(int kind, int cell)
+{
+    const QSize extent = Art::pieceExtent(kind);
+    // One pixel of background around the cells, whose frame lines are shared by neighbours.
+    QImage image(extent.width() * cell + 3, extent.height() * cell + 3, QImage::Format_RGB32);
+    image.fill(kind == 7 ? QColor(255, 0, 255) : QColor(Qt::white));
+
+    const QColor face = Art::pieceColour(kind);
+    const int bevel = cell >= 40 ? 3 : cell >= 25 ? 2 : 1;
+    QPainter p(&image);
+    for (const QPoint &c : Art::croppedCells(kind))
+        Art::bevelledCell(
+            p, QRect(1 + c.x() * cell, 1 + c.y() * cell, cell + 1, cell + 1), face, bevel);
+    return image;
+}
+
+bool makePiecePictures(const QDir &out)
+{
+    out.mkpath(QStringLiteral("pieces"));
+    bool ok = true;
+    for (int kind = 1; kind <= 7; ++kind)
+        for (int cell : {20, 25, 40})
+            ok &= Art::savePng(piecePicture(kind, cell),
+                out.filePath(QStringLiteral("pieces/piece%1_%2.png").arg(kind).arg(cell)));
+    return ok;
+}
+
+} // namespace Generator

@@ -55,3 +55,11 @@ LevelUp levelUpAfterLock(qint32 level, qint32 levelLines, qint32 levelStep)
     const qint64 left = qint64(levelLines) - threshold;
     return {true, qint32(qMin<qint64>(left, std::numeric_limits<qint32>::max())), 1};
 }
+
+qint32 AddPoints(qint32 value, qint64 points)
+{
+    const qint64 sum = qint64(value) + points;
+    constexpr qint64 low = std::numeric_limits<qint32>::min();
+    constexpr qint64 high = std::numeric_limits<qint32>::max();
+    return qint32(sum < low ? low : (sum > high ? high : sum));
+}

@@ -29,3 +29,7 @@ struct LevelUp
 // the counters after it. A game at the last level index (9) never levels up, and at most one level
 // is gained per lock, however many rows are waiting.
 LevelUp levelUpAfterLock(qint32 level, qint32 levelLines, qint32 levelStep);
+
+// value + points, held within the 32-bit range: counters of a very long game stop at the limit
+// instead of wrapping round.
+qint32 AddPoints(qint32 value, qint64 points);

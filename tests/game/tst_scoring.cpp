@@ -104,6 +104,15 @@ private slots:
         QFETCH(int, points);
         QCOMPARE(LineClearBonus(rows), points);
     }
+
+    // Counters stop at the ends of the 32-bit range instead of wrapping round.
+    void addPointsSaturates()
+    {
+        QCOMPARE(AddPoints(10, 5), 15);
+        QCOMPARE(AddPoints(0, -1), -1);
+        QCOMPARE(AddPoints(int32Max - 1, 5), int32Max);
+        QCOMPARE(AddPoints(int32Min + 1, -5), int32Min);
+    }
 };
 
 STAKKO_TEST(TestScoring)

@@ -176,6 +176,23 @@ QString upToNul(const QString &text)
     return nul < 0 ? text : text.left(nul);
 }
 
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
+// renamed over the old one only once everything is on disk. Returns why it failed, or "".
+QString saveWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // QSaveFile::commit() does not notice a buffered write that fails when flushed (a full disk),
+    // so the flush is checked here, before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = qt_error_string();
+        file.cancelWriting();
+        return reason;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
 QString decodeFile(const QByteArray &bytes)
 {
     const auto encoding = QStringConverter::encodingForData(bytes);
@@ -261,10 +278,9 @@ bool TRegistry::CreateKey(const QString &key)
         return true;
     if (info.exists() || !QDir().mkpath(info.absolutePath()))
         throw fail();
-    QSaveFile file(path);
     const QByteArray empty
         = (Header4 + QStringLiteral("\n\n[") + sectionOf(key) + QStringLiteral("]\n")).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(empty) != empty.size() || !file.commit())
+    if (!saveWhole(path, empty).isEmpty())
         throw fail();
     return true;
 }
@@ -297,7 +313,9 @@ void TRegistry::load(const QByteArray &bytes)
             }
         }
         if (t.startsWith(u'[')) {
-            inSection = t.endsWith(u']') && sameSection(t.mid(1, t.size() - 2), wanted);
+            // A line that is not a whole section name is damage, not the start of a section.
+            if (t.endsWith(u']'))
+                inSection = sameSection(t.mid(1, t.size() - 2), wanted);
             continue;
         }
         if (!inSection || !t.startsWith(u'"'))
@@ -480,14 +498,12 @@ QByteArray TRegistry::serialize() const
 
 bool TRegistry::commit()
 {
-    QSaveFile file(m_path);
-    const QByteArray bytes = serialize();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_lastError = QStringLiteral("Failed to write %1: %2")
-                          .arg(QDir::toNativeSeparators(m_path), file.errorString());
-        return false;
-    }
-    return true;
+    const QString error = saveWhole(m_path, serialize());
+    if (error.isEmpty())
+        return true;
+    m_lastError
+        = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(m_path), error);
+    return false;
 }
 
 bool TRegistry::CloseKey()

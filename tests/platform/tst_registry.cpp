@@ -1,0 +1,407 @@
+// The key store: where keys live, the file syntax it reads and writes, and its failures. Files are
+// written byte by byte so that the reading code really runs.
+#include "registry.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+const QString Key = QStringLiteral("Software\\Venmoor\\Stakko");
+const QByteArray Head = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file as a registry editor of the version 5 kind saves it: UTF-16 with a byte-order mark.
+QByteArray utf16(const QString &text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// What reading a value gives: the number, the text in quotes, "missing" or "raises".
+QString readInteger(const TRegistry &registry, const QString &name)
+{
+    try {
+        return QString::number(registry.ReadInteger(name));
+    } catch (const ERegistryException &) {
+        return registry.ValueExists(name) ? QStringLiteral("raises") : QStringLiteral("missing");
+    }
+}
+QString readString(const TRegistry &registry, const QString &name)
+{
+    try {
+        return registry.ValueExists(name) ? u'"' + registry.ReadString(name) + u'"'
+                                          : QStringLiteral("missing");
+    } catch (const ERegistryException &) {
+        return QStringLiteral("raises");
+    }
+}
+
+// Writes past a few bytes fail in this process for as long as it lives, as on a full disk; unlike
+// file modes this also holds for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_handler)(int) = nullptr;
+};
+} // namespace
+
+class TestKeyStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    QString keyFile() const { return m_config->path() + QStringLiteral("/Venmoor/Stakko.reg"); }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    }
+    void cleanup() { m_config.reset(); }
+
+    // "Software\Maker\Product" is Maker/Product.reg in the configuration folder, which is
+    // $XDG_CONFIG_HOME when absolute and ~/.config otherwise.
+    void keyFilePath_data()
+    {
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath();
+        QTest::newRow("the game's key")
+            << QByteArray("/cfg") << Key << QStringLiteral("/cfg/Venmoor/Stakko.reg");
+        QTest::newRow("leading backslash") << QByteArray("/cfg") << "\\Software\\Venmoor\\Stakko"
+                                           << "/cfg/Venmoor/Stakko.reg";
+        QTest::newRow("deeper key") << QByteArray("/cfg") << "Software\\A\\B\\C"
+                                    << "/cfg/A/B/C.reg";
+        QTest::newRow("unset") << QByteArray() << Key << home + "/.config/Venmoor/Stakko.reg";
+        QTest::newRow("relative") << QByteArray("cfg") << Key
+                                  << home + "/.config/Venmoor/Stakko.reg";
+        QTest::newRow("climbing out") << QByteArray("/cfg") << "Software\\..\\x"
+                                      << "";
+        QTest::newRow("slash in a part") << QByteArray("/cfg") << "Software\\a/b"
+                                         << "";
+        QTest::newRow("no key") << QByteArray("/cfg") << "\\"
+                                << "";
+    }
+    void keyFilePath()
+    {
+        QFETCH(QByteArray, xdg);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        if (xdg.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", xdg);
+        QCOMPARE(TRegistry::KeyFilePath(key), expected);
+    }
+
+    // A key that does not exist does not open, and opening it creates nothing.
+    void openMissingKey()
+    {
+        TRegistry registry;
+        QVERIFY(!registry.OpenKey(Key, false));
+        QVERIFY(!QFile::exists(keyFile()));
+        QVERIFY(!QDir(m_config->path() + "/Venmoor").exists());
+    }
+
+    // A new key is an empty key: the header and the section, no values. Creating it again
+    // changes nothing.
+    void createKey()
+    {
+        TRegistry registry;
+        QVERIFY(registry.CreateKey(Key));
+        QCOMPARE(readAll(keyFile()), Head);
+        QVERIFY(registry.KeyExists(Key));
+
+        const QByteArray edited = Head + "\"Preview\"=dword:00000001\n";
+        writeAll(keyFile(), edited);
+        QVERIFY(registry.CreateKey(Key));
+        QCOMPARE(readAll(keyFile()), edited);
+    }
+
+    // When the folder cannot be made (its parent is a file) or the key's name is taken by a
+    // folder, CreateKey raises "Failed to create key <key>"; OpenKey with create answers false.
+    void createKeyFails_data()
+    {
+        QTest::addColumn<bool>("folderBelowFile");
+        QTest::newRow("folder below a file") << true;
+        QTest::newRow("key file is a folder") << false;
+    }
+    void createKeyFails()
+    {
+        QFETCH(bool, folderBelowFile);
+        if (folderBelowFile) {
+            writeAll(m_config->path() + "/plain", "x");
+            qputenv("XDG_CONFIG_HOME", (m_config->path() + "/plain/config").toUtf8());
+        } else {
+            QVERIFY(QDir().mkpath(keyFile()));
+        }
+        TRegistry registry;
+        QString message;
+        try {
+            registry.CreateKey(Key);
+        } catch (const ERegistryException &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(message, QStringLiteral("Failed to create key Software\\Venmoor\\Stakko"));
+        QVERIFY(!registry.OpenKey(Key, true));
+    }
+
+    // How each line of a key file reads. The key's section is added in front of body unless the
+    // body is a whole file (it then starts with a header or a byte-order mark).
+    void readValue_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("asInteger");
+        QTest::addColumn<QString>("asString");
+
+        QTest::newRow("dword") << QByteArray("\"V\"=dword:0000002a\n") << "42"
+                               << "raises";
+        QTest::newRow("dword, short and upper case") << QByteArray("\"V\"=dword:2A") << "42"
+                                                     << "raises";
+        QTest::newRow("dword, negative") << QByteArray("\"V\"=dword:ffffffff\n") << "-1"
+                                         << "raises";
+        QTest::newRow("dword, nine digits") << QByteArray("\"V\"=dword:123456789\n") << "missing"
+                                            << "missing";
+        QTest::newRow("dword, not hex") << QByteArray("\"V\"=dword:12x4\n") << "missing"
+                                        << "missing";
+        QTest::newRow("dword as hex(4)") << QByteArray("\"V\"=hex(4):2a,01,00,00\n") << "298"
+                                         << "raises";
+        QTest::newRow("string") << QByteArray("\"V\"=\"Ann\"\n") << "raises"
+                                << "\"Ann\"";
+        QTest::newRow("string with escapes") << QByteArray(R"("V"="a\"b\\c\nd\re")") << "raises"
+                                             << "\"a\"b\\c\nd\re\"";
+        QTest::newRow("backslash before a letter stays")
+            << QByteArray(R"("V"="C:\Games")") << "raises"
+            << R"("C:\Games")";
+        QTest::newRow("string up to NUL") << QByteArray("\"V\"=\"ab\0cd\"\n", 13) << "raises"
+                                          << "\"ab\"";
+        QTest::newRow("string, UTF-8") << QByteArray("\"V\"=\"J\xc3\xb6rg\"\n") << "raises"
+                                       << QString::fromUtf8("\"J\xc3\xb6rg\"");
+        QTest::newRow("string, no closing quote") << QByteArray("\"V\"=\"Ann\n") << "missing"
+                                                  << "missing";
+        QTest::newRow("string, text after it") << QByteArray("\"V\"=\"Ann\"x\n") << "missing"
+                                               << "missing";
+        QTest::newRow("expand string") << QByteArray("\"V\"=hex(2):25,41,25,00\n") << "raises"
+                                       << "\"%A%\"";
+        QTest::newRow("expand string over lines")
+            << QByteArray("\"V\"=hex(2):25,41,\\\n  25,00\n") << "raises"
+            << "\"%A%\"";
+        QTest::newRow("binary") << QByteArray("\"V\"=hex:01,02\n") << "raises"
+                                << "raises";
+        QTest::newRow("spaces round =") << QByteArray("  \"V\" = dword:00000007  \n") << "7"
+                                        << "raises";
+        QTest::newRow("name in another case") << QByteArray("\"v\"=dword:00000005\n") << "5"
+                                              << "raises";
+        QTest::newRow("last of two wins")
+            << QByteArray("\"V\"=dword:00000001\n\"V\"=\"two\"\n") << "raises"
+            << "\"two\"";
+        QTest::newRow("deleted") << QByteArray("\"V\"=dword:00000001\n\"V\"=-\n") << "missing"
+                                 << "missing";
+        QTest::newRow("no =") << QByteArray("\"V\" dword:00000001\n") << "missing"
+                              << "missing";
+        QTest::newRow("comments and blank lines")
+            << QByteArray("\n; \"V\"=dword:00000009\n\n\"V\"=dword:00000003\n;end\n") << "3"
+            << "raises";
+        QTest::newRow("another section")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Other]\n\"V\"=dword:00000001\n")
+            << "missing"
+            << "missing";
+        QTest::newRow("a subkey") << QByteArray(
+            "[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko\\Sub]\n\"V\"=\"x\"\n")
+                                  << "missing"
+                                  << "missing";
+        QTest::newRow("back to the key")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Other]\n\"V\"=\"x\"\n"
+                          "[hkey_current_user\\software\\venmoor\\stakko]\n\"V\"=\"y\"\n")
+            << "raises"
+            << "\"y\"";
+        QTest::newRow("cut in the middle") << QByteArray("\"V\"=dwo") << "missing"
+                                           << "missing";
+        QTest::newRow("CRLF, BOM, version 5 header") << QByteArray(
+            "\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\r\n"
+            "\"V\"=\"Ann\"\r\n") << "raises"
+                                                     << "\"Ann\"";
+        QTest::newRow("version 5 file in UTF-16 with hex(2) in UTF-16") << utf16(
+            "Windows Registry Editor Version 5.00\r\n\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\r\n"
+            "\"V\"=hex(2):25,00,41,00,00,00\r\n") << "raises"
+                                                                        << "\"%A\"";
+        QTest::newRow("no header: lines still read")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n\"V\"=dword:00000001\n")
+            << "1"
+            << "raises";
+        QTest::newRow("header without a section")
+            << QByteArray("REGEDIT4\n\"V\"=dword:00000001\n") << "missing"
+            << "missing";
+    }
+    void readValue()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, asInteger);
+        QFETCH(QString, asString);
+        const bool wholeFile = body.startsWith("REGEDIT4") || body.startsWith("[")
+            || body.startsWith("\xef\xbb\xbf") || body.startsWith("\xff\xfe");
+        writeAll(keyFile(), wholeFile ? body : Head + body);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(readInteger(registry, "V"), asInteger);
+        QCOMPARE(readString(registry, "V"), asString);
+    }
+
+    // A boolean is any DWORD other than 0, with the errors of ReadInteger.
+    void readBool_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << QByteArray("\"V\"=dword:00000000") << "false";
+        QTest::newRow("1") << QByteArray("\"V\"=dword:00000001") << "true";
+        QTest::newRow("7") << QByteArray("\"V\"=dword:00000007") << "true";
+        QTest::newRow("-1") << QByteArray("\"V\"=dword:ffffffff") << "true";
+        QTest::newRow("a string") << QByteArray("\"V\"=\"1\"") << "raises";
+        QTest::newRow("missing") << QByteArray() << "raises";
+    }
+    void readBool()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        writeAll(keyFile(), Head + line + "\n");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QString result;
+        try {
+            result = registry.ReadBool("V") ? "true" : "false";
+        } catch (const ERegistryException &) {
+            result = "raises";
+        }
+        QCOMPARE(result, expected);
+    }
+
+    // Writes reach the file as a whole at CloseKey, one value a line, texts escaped so that no
+    // text can break a line; values already there keep their place, new ones follow in order.
+    void writeValues()
+    {
+        writeAll(keyFile(),
+            Head
+                + "; kept? no: comments are not kept\n\"Old\"=hex:01,02\n"
+                  "\"Count\"=dword:00000001\n");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteString("Name", "a\"b\\c\nd\re=[f]");
+        registry.WriteInteger("count", -2);
+        registry.WriteBool("Sound", true);
+        registry.WriteString("Cut", QString("ab") + QChar(u'\0') + "cd");
+        QCOMPARE(readAll(keyFile()).count('\n'), 6); // nothing written yet
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(readAll(keyFile()),
+            Head
+                + "\"Old\"=hex:01,02\n"
+                  "\"Count\"=dword:fffffffe\n"
+                  "\"Name\"=\"a\\\"b\\\\c\\nd\\re=[f]\"\n"
+                  "\"Sound\"=dword:00000001\n"
+                  "\"Cut\"=\"ab\"\n");
+
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadString("Name"), QStringLiteral("a\"b\\c\nd\re=[f]"));
+        QCOMPARE(registry.ReadInteger("Count"), -2);
+    }
+
+    // Opening and closing without a write leaves a hand-edited file exactly as it was.
+    void closeWithoutWriting()
+    {
+        const QByteArray edited = "; mine\r\n" + Head + "\"V\"=dword:1\n[Other]\n";
+        writeAll(keyFile(), edited);
+        {
+            TRegistry registry;
+            QVERIFY(registry.OpenKey(Key, false));
+            (void)registry.ReadInteger("V");
+            QVERIFY(registry.CloseKey());
+        }
+        QCOMPARE(readAll(keyFile()), edited);
+    }
+
+    // Without an open key writes raise.
+    void writeWithoutKey()
+    {
+        TRegistry registry;
+        QVERIFY(!registry.OpenKey(Key, false));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.WriteInteger("V", 1));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.WriteString("V", "x"));
+    }
+
+    // A save that cannot be completed (here: the disk is "full") reports why and leaves the
+    // previous file whole, with no temporary file left beside it.
+    void failedSaveKeepsFile()
+    {
+        const QByteArray before = Head + "\"V\"=\"before\"\n";
+        writeAll(keyFile(), before);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteString("V", QString(4096, u'x'));
+        bool saved = true;
+        {
+            FileSizeLimit full(1024);
+            saved = registry.CloseKey();
+        }
+        QVERIFY(!saved);
+        QVERIFY2(registry.LastError().contains(keyFile()), qPrintable(registry.LastError()));
+        QCOMPARE(readAll(keyFile()), before);
+        QCOMPARE(QDir(QFileInfo(keyFile()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
+    }
+
+    // A large damaged file (10 MB of random bytes before the key) opens, and the values after
+    // the damage still read.
+    void largeDamagedFile()
+    {
+        QByteArray junk(10 * 1024 * 1024, '\0');
+        QRandomGenerator random(4);
+        for (char &c : junk)
+            c = "\"=[]\\;\n\r\0ab1:"[random.bounded(14)];
+        writeAll(keyFile(), junk + "\n" + Head + "\"V\"=dword:00000009\n");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadInteger("V"), 9);
+    }
+};
+
+STAKKO_TEST(TestKeyStore)
+#include "tst_registry.moc"

@@ -1,0 +1,198 @@
+// The name dialog driven headless: its layout, the focus, Enter (OK from every control, the
+// Cancel button included), Escape, the close box, and the 35-character limit.
+#include "gradient_button.h"
+#include "modal_helper.h"
+#include "new_score_form.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+class TestNewScoreForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TNewScoreForm> m_form;
+
+    void open()
+    {
+        m_form = std::make_unique<TNewScoreForm>(nullptr, false);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    template<class T = QWidget> T *child(const QString &name)
+    {
+        return m_form->findChild<T *>(name);
+    }
+
+private slots:
+    void cleanup() { m_form.reset(); }
+
+    // A fixed 381 x 107 client area, black, titled "Stakko", with only a close box.
+    void frame()
+    {
+        open();
+        QCOMPARE(m_form->objectName(), QStringLiteral("TNewScoreForm"));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Stakko"));
+        QCOMPARE(m_form->size(), QSize(381, 107));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(m_form->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(m_form->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 381, 107) << "";
+        QTest::newRow("TTLabel") << "TTLabel" << QRect(8, 14, 154, 13)
+                                 << "You have entered Top Ten !";
+        QTest::newRow("NameLabel") << "NameLabel" << QRect(8, 44, 94, 13) << "Enter your name";
+        QTest::newRow("NameEdit") << "NameEdit" << QRect(105, 40, 269, 21) << "";
+        QTest::newRow("OKButton") << "OKButton" << QRect(218, 74, 75, 23) << "OK";
+        QTest::newRow("CancelButton") << "CancelButton" << QRect(299, 74, 75, 23) << "Cancel";
+        QTest::newRow("DefOKButton") << "DefOKButton" << QRect(-100, -100, 0, 0) << "OK";
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        open();
+        QWidget *w = child(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->geometry(), box);
+        if (auto label = qobject_cast<QLabel *>(w))
+            QCOMPARE(label->text(), text);
+        if (auto button = qobject_cast<QPushButton *>(w))
+            QCOMPARE(button->text(), text);
+        if (auto edit = qobject_cast<QLineEdit *>(w))
+            QCOMPARE(edit->text(), text);
+    }
+
+    // The headline yellow, the prompt white, both Tahoma bold 11 px; the edit black on white in
+    // bold 11 px; the visible buttons are gradient buttons, the hidden one the default.
+    void looks()
+    {
+        open();
+        const auto colour
+            = [&](const char *name) { return child(name)->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour("TTLabel"), QColor(255, 255, 0));
+        QCOMPARE(colour("NameLabel"), QColor(255, 255, 255));
+        for (const char *name : {"TTLabel", "NameLabel", "NameEdit"}) {
+            QCOMPARE(child(name)->font().pixelSize(), 11);
+            QVERIFY(child(name)->font().bold());
+        }
+        QCOMPARE(child("TTLabel")->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(child<QLabel>("TTLabel")->textFormat(), Qt::PlainText);
+        QCOMPARE(child("NameEdit")->palette().color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(child<TGradBtn>("OKButton"));
+        QVERIFY(child<TGradBtn>("CancelButton"));
+        QVERIFY(child<QPushButton>("DefOKButton")->isDefault());
+    }
+
+    // The edit has the focus at first; Tab goes edit, OK, Cancel and round, never to the hidden
+    // button.
+    void focusAndTabs()
+    {
+        open();
+        QCOMPARE(QApplication::focusWidget(), child("NameEdit"));
+        QCOMPARE(child("DefOKButton")->focusPolicy(), Qt::NoFocus);
+        for (const char *next : {"OKButton", "CancelButton", "NameEdit"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), child(next));
+        }
+    }
+
+    // Enter means OK from every control; Escape means Cancel from every control; Space presses
+    // the focused button.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        const int ok = QDialog::Accepted, cancel = QDialog::Rejected;
+        QTest::newRow("Enter in the edit") << "NameEdit" << int(Qt::Key_Return) << ok;
+        QTest::newRow("keypad Enter in the edit") << "NameEdit" << int(Qt::Key_Enter) << ok;
+        QTest::newRow("Enter on OK") << "OKButton" << int(Qt::Key_Return) << ok;
+        QTest::newRow("Enter on Cancel") << "CancelButton" << int(Qt::Key_Return) << ok;
+        QTest::newRow("keypad Enter on Cancel") << "CancelButton" << int(Qt::Key_Enter) << ok;
+        QTest::newRow("Escape in the edit") << "NameEdit" << int(Qt::Key_Escape) << cancel;
+        QTest::newRow("Escape on OK") << "OKButton" << int(Qt::Key_Escape) << cancel;
+        QTest::newRow("Escape on Cancel") << "CancelButton" << int(Qt::Key_Escape) << cancel;
+        QTest::newRow("Space on OK") << "OKButton" << int(Qt::Key_Space) << ok;
+        QTest::newRow("Space on Cancel") << "CancelButton" << int(Qt::Key_Space) << cancel;
+    }
+    void keys()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        int answer = -1;
+        QString name;
+        ModalHelper::whenModal([&](QWidget *w) {
+            QCOMPARE(w, m_form.get());
+            QTest::keyClicks(child("NameEdit"), "Ann");
+            child(focused)->setFocus();
+            QCOMPARE(QApplication::focusWidget(), child(focused));
+            QTest::keyClick(child(focused), Qt::Key(key),
+                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            answer = m_form->isVisible() ? -1 : m_form->result();
+        });
+        m_form = std::make_unique<TNewScoreForm>(nullptr, false);
+        m_form->exec();
+        QCOMPARE(answer, result);
+        QCOMPARE(m_form->name(), QStringLiteral("Ann"));
+    }
+
+    // The buttons by mouse, and the close box (Cancel).
+    void clicks()
+    {
+        open();
+        QTest::mouseClick(child("OKButton"), Qt::LeftButton);
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(m_form->result(), int(QDialog::Accepted));
+        open();
+        QTest::mouseClick(child("CancelButton"), Qt::LeftButton);
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(m_form->result(), int(QDialog::Rejected));
+        open();
+        m_form->close();
+        QCOMPARE(m_form->result(), int(QDialog::Rejected));
+    }
+
+    // Typing stops at 35 characters; the name is given exactly as typed, spaces and all, and
+    // may be empty.
+    void name_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("spaces kept") << "  Ann  "
+                                     << "  Ann  ";
+        QTest::newRow("markup") << "<b>x</b> &Alice"
+                                << "<b>x</b> &Alice";
+        QTest::newRow("35 characters") << QString(35, u'x') << QString(35, u'x');
+        QTest::newRow("40 typed") << QString(35, u'y') + "zzzzz" << QString(35, u'y');
+    }
+    void name()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        open();
+        QTest::keyClicks(child("NameEdit"), typed);
+        QTest::keyClick(child("NameEdit"), Qt::Key_Return);
+        QCOMPARE(m_form->result(), int(QDialog::Accepted));
+        QCOMPARE(m_form->name(), name);
+        QCOMPARE(child<QLineEdit>("NameEdit")->maxLength(), 35);
+    }
+};
+
+STAKKO_TEST(TestNewScoreForm)
+#include "tst_new_score_form.moc"

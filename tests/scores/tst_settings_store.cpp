@@ -1,0 +1,396 @@
+// Loading and saving options and table. Key files are written byte by byte, and the loaded state
+// is compared as one line: "Preview Level Rows Sound Tray Large" then "/name score start end
+// lines" for rows 0 to 9, "-" standing for an empty name.
+#include "file_size_limit.h"
+#include "registry.h"
+#include "settings_store.h"
+#include "stored_file.h"
+#include "test_registry.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace StoredFile;
+
+namespace {
+QString dump(const GameSettings &s, const HighScoreTable &t)
+{
+    QString out = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(s.Preview)
+                      .arg(s.Level)
+                      .arg(s.Rows)
+                      .arg(int(s.Sound))
+                      .arg(int(s.Tray))
+                      .arg(s.Large);
+    for (int k = 0; k < HighScoreRows; ++k) {
+        out += QStringLiteral("/%1 %2 %3 %4 %5")
+                   .arg(t.Names[k].isEmpty() ? QStringLiteral("-") : t.Names[k])
+                   .arg(t.Scores[k])
+                   .arg(t.StartLevels[k])
+                   .arg(t.EndLevels[k])
+                   .arg(t.Lines[k]);
+    }
+    return out;
+}
+
+const QString Initial = QStringLiteral("0 0 0 0 0 2");
+const QString Options = QStringLiteral("1 5 3 1 1 0");
+
+// Rows first..first+count-1 of the full table as they load.
+QString rows(int first, int count)
+{
+    QString out;
+    for (int k = first; k < first + count; ++k) {
+        out += QStringLiteral("/%1 %2 %3 %4 %5")
+                   .arg(Names[k])
+                   .arg(1000 - 100 * k)
+                   .arg(k + 1)
+                   .arg(k + 2)
+                   .arg(10 * (k + 1));
+    }
+    return out;
+}
+QString empty(int count)
+{
+    return QStringLiteral("/- 0 0 0 0").repeated(count);
+}
+
+QString loadedNow()
+{
+    GameSettings settings;
+    HighScoreTable table;
+    LoadSettingsAndScores(settings, table);
+    return dump(settings, table);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("no error");
+}
+} // namespace
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    QString path() const { return m_config->path() + QStringLiteral("/Venmoor/Stakko.reg"); }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    }
+    void cleanup() { m_config.reset(); }
+
+    void filePath()
+    {
+        QCOMPARE(SettingsFilePath(), path());
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(SettingsFilePath(), QDir::homePath() + "/.config/Venmoor/Stakko.reg");
+    }
+
+    // First run: the key is made with the 56 values of a fresh start, scores scrambled from
+    // "0", in the order options, then Name, Score, Lines, Start, End of each row. A second start
+    // reads them back and writes nothing.
+    void firstRun()
+    {
+        QCOMPARE(loadedNow(), Initial + empty(10));
+        QByteArray expected = Head
+            + "\"Preview\"=dword:00000000\n\"Level\"=dword:00000000\n\"Rows\"=dword:00000000\n"
+              "\"Sound\"=dword:00000000\n\"Tray\"=dword:00000000\n\"Large\"=dword:00000002\n";
+        const QByteArray zero = QByteArray::number(0x30 ^ StakkoConfig::ScoreKey[0], 16);
+        for (int k = 0; k < 10; ++k) {
+            const QByteArray n = QByteArray::number(k);
+            expected += "\"Name" + n + "\"=\"\"\n\"Score" + n + "\"=\""
+                + zero.rightJustified(2, '0') + "\"\n\"Lines" + n + "\"=dword:00000000\n\"Start" + n
+                + "\"=dword:00000000\n\"End" + n + "\"=dword:00000000\n";
+        }
+        QCOMPARE(read(path()), expected);
+
+        QCOMPARE(loadedNow(), Initial + empty(10));
+        QCOMPARE(read(path()), expected);
+    }
+
+    // What a stored key loads as: the first value that cannot be read ends the loading, except a
+    // missing name (read as empty) and a failed line count (that row keeps 0); values out of
+    // range load unchanged; damaged or hand-edited lines count as missing values.
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        const QStringList full = fullTable();
+        const QString all = Options + rows(0, 10);
+
+        QTest::newRow("empty key") << Head << Initial + empty(10);
+        QTest::newRow("full key") << keyFile(full) << all;
+
+        QStringList noLines = full;
+        QString noLinesLoaded = Options;
+        for (int k = 0; k < 10; ++k) {
+            noLines = without(noLines, QStringLiteral("Lines%1").arg(k));
+            noLinesLoaded += QStringLiteral("/%1 %2 %3 %4 0")
+                                 .arg(Names[k])
+                                 .arg(1000 - 100 * k)
+                                 .arg(k + 1)
+                                 .arg(k + 2);
+        }
+        QTest::newRow("no Lines values") << keyFile(noLines) << noLinesLoaded;
+        QTest::newRow("Lines5 a string") << keyFile(with(full, "Lines5", "\"60\""))
+                                         << Options + rows(0, 5) + "/Fay 500 6 7 0" + rows(6, 4);
+        QTest::newRow("Start4 missing") << keyFile(without(full, "Start4"))
+                                        << Options + rows(0, 4) + "/Eve 600 0 0 50" + empty(5);
+
+        const QString row3Failed = Options + rows(0, 3) + "/Dee 0 0 0 0" + empty(6);
+        QTest::newRow("Score3 not hex") << keyFile(with(full, "Score3", "\"zz\"")) << row3Failed;
+        QTest::newRow("Score3 not digits")
+            << keyFile(with(full, "Score3", '"' + scrambled("7a") + '"')) << row3Failed;
+        QTest::newRow("Score3 beyond 32 bits")
+            << keyFile(with(full, "Score3", '"' + scrambled("2147483648") + '"')) << row3Failed;
+        QTest::newRow("Score3 empty") << keyFile(with(full, "Score3", "\"\"")) << row3Failed;
+        QTest::newRow("Score3 missing") << keyFile(without(full, "Score3")) << row3Failed;
+        QTest::newRow("Score3 a DWORD") << keyFile(with(full, "Score3", dword(700))) << row3Failed;
+        QTest::newRow("Score3 negative")
+            << keyFile(with(full, "Score3", '"' + scrambled("-40") + '"'))
+            << Options + rows(0, 3) + "/Dee -40 4 5 40" + rows(4, 6);
+
+        QTest::newRow("Name2 missing") << keyFile(without(full, "Name2"))
+                                       << Options + rows(0, 2) + "/- 800 3 4 30" + rows(3, 7);
+        QTest::newRow("Name2 a DWORD")
+            << keyFile(with(full, "Name2", dword(1))) << Options + rows(0, 2) + empty(8);
+        QTest::newRow("Level a string")
+            << keyFile(with(full, "Level", "\"5\"")) << "1 0 0 0 0 2" + empty(10);
+        QTest::newRow("Preview missing")
+            << keyFile(without(full, "Preview")) << Initial + empty(10);
+        QTest::newRow("Sound 7 is on, Tray 0 off")
+            << keyFile(with(with(full, "Sound", dword(7)), "Tray", dword(0)))
+            << "1 5 3 1 0 0" + rows(0, 10);
+        QTest::newRow("out of range values load unchanged") << keyFile(
+            with(with(with(full, "Level", dword(15)), "Large", dword(7)), "Rows", dword(-4)))
+                                                            << "1 15 -4 1 1 7" + rows(0, 10);
+
+        QTest::newRow("cut in the last line")
+            << keyFile(full).chopped(13) << Options + rows(0, 9) + "/Jon 100 10 0 100";
+        QTest::newRow("duplicated values: the last wins")
+            << keyFile(full + QStringList {"\"Name0\"=\"Zed\"", "\"Lines0\"=" + dword(99)})
+            << Options + "/Zed 1000 1 2 99" + rows(1, 9);
+        QTest::newRow("no header: read anyway") << keyFile(full).mid(10) << all;
+        QStringList garbled = full;
+        garbled.insert(20, "garbage");
+        garbled.insert(10, "=====");
+        garbled.insert(5, "\"");
+        garbled.insert(3, "\"Preview");
+        garbled.insert(1, "[");
+        garbled.insert(0, "@=\"default\"");
+        QTest::newRow("garbage lines") << keyFile(garbled) << all;
+        QTest::newRow("huge number in Lines2")
+            << keyFile(with(full, "Lines2", "dword:1234567890"))
+            << Options + rows(0, 2) + "/Cid 800 3 4 0" + rows(3, 7);
+        QTest::newRow("huge number in Start2")
+            << keyFile(with(full, "Start2", "dword:1234567890"))
+            << Options + rows(0, 2) + "/Cid 800 0 0 30" + empty(7);
+        QTest::newRow("names in other case")
+            << keyFile(full).toLower().replace("regedit4", "REGEDIT4") << all.toLower();
+        QTest::newRow("CRLF, BOM, version 5 header")
+            << "\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n"
+                + keyFile(full).mid(9).replace("\n", "\r\n")
+            << all;
+        QTest::newRow("only another key's section")
+            << keyFile(full).replace("\\Stakko]", "\\Other]") << Initial + empty(10);
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        QVERIFY(write(path(), file));
+        QCOMPARE(loadedNow(), expected);
+        QCOMPARE(read(path()), file); // loading never rewrites a key that exists
+    }
+
+    // A damaged file of 10 MB (random bytes, a cut line at the end) loads what it holds.
+    void largeDamagedFile()
+    {
+        QByteArray junk(10 * 1024 * 1024, '\0');
+        QRandomGenerator random(7);
+        for (char &c : junk)
+            c = "\"=[]\\;\n\r\0aZ9:-"[random.bounded(14)];
+        QVERIFY(write(path(), junk + '\n' + keyFile(fullTable()) + junk.left(3000)));
+        QCOMPARE(loadedNow(), Options + rows(0, 10));
+    }
+
+    // A save writes all 56 values: over an empty key in the order options, then Name, Lines,
+    // Score, Start, End of each row; the file then loads as what was saved.
+    void saveOverEmptyKey()
+    {
+        QVERIFY(write(path(), Head));
+        GameSettings settings {1, 5, 3, true, false, 1};
+        HighScoreTable table;
+        for (int k = 0; k < 10; ++k)
+            SetEntry(table, k, {Names[k], 1000 - 100 * k, k + 1, k + 2, 10 * (k + 1)});
+        SetEntry(table, CandidateSlot, {"Kim", 5, 1, 1, 1}); // never stored
+        SaveSettingsAndScores(settings, table);
+
+        QByteArray expected = Head
+            + "\"Preview\"=dword:00000001\n\"Level\"=dword:00000005\n\"Rows\"=dword:00000003\n"
+              "\"Sound\"=dword:00000001\n\"Tray\"=dword:00000000\n\"Large\"=dword:00000001\n";
+        for (int k = 0; k < 10; ++k) {
+            const QString n = QString::number(k);
+            expected += QString("\"Name" + n + "\"=\"" + Names[k] + "\"\n\"Lines" + n
+                + "\"=" + dword(10 * (k + 1)) + "\n\"Score" + n + "\"=\""
+                + scrambled(QString::number(1000 - 100 * k)) + "\"\n\"Start" + n
+                + "\"=" + dword(k + 1) + "\n\"End" + n + "\"=" + dword(k + 2) + "\n")
+                            .toUtf8();
+        }
+        QCOMPARE(read(path()), expected);
+        QCOMPARE(loadedNow(), "1 5 3 1 0 1" + rows(0, 10));
+    }
+
+    // A save over a full key changes the values in their places and keeps values it does not
+    // know; with no key at all it creates one.
+    void saveOverFullKey()
+    {
+        const QStringList full = fullTable() + QStringList {"\"Extra\"=\"kept\""};
+        QVERIFY(write(path(), keyFile(full)));
+        GameSettings settings;
+        HighScoreTable table;
+        LoadSettingsAndScores(settings, table);
+        settings.Level = 6;
+        table.Names[9] = QStringLiteral("Zoe");
+        SaveSettingsAndScores(settings, table);
+        QCOMPARE(read(path()), keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\"")));
+
+        QVERIFY(QFile::remove(path()));
+        SaveSettingsAndScores(settings, table);
+        QCOMPARE(loadedNow(), "1 6 3 1 1 0" + rows(0, 9) + "/Zoe 100 10 11 100");
+    }
+
+    // The empty key stays empty while the game runs, and gets every value at the end.
+    void emptyKeyFilledAtTheEnd()
+    {
+        QVERIFY(write(path(), Head));
+        GameSettings settings;
+        HighScoreTable table;
+        LoadSettingsAndScores(settings, table);
+        QCOMPARE(read(path()), Head);
+        SaveSettingsAndScores(settings, table);
+        QCOMPARE(read(path()).count('\n'), 3 + 56);
+        QCOMPARE(loadedNow(), Initial + empty(10));
+    }
+
+    // A score is stored as twice as many hex digits as its decimal text has characters.
+    void scoreDigits_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("0") << 0 << 2;
+        QTest::newRow("900") << 900 << 6;
+        QTest::newRow("1234567") << 1234567 << 14;
+        QTest::newRow("-5") << -5 << 4;
+        QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << 22;
+    }
+    void scoreDigits()
+    {
+        QFETCH(int, score);
+        QFETCH(int, digits);
+        HighScoreTable table;
+        table.Scores[0] = score;
+        SaveSettingsAndScores(GameSettings {}, table);
+        const QByteArray file = read(path());
+        const qsizetype at = file.indexOf("\"Score0\"=\"") + 10;
+        QCOMPARE(file.indexOf('"', at) - at, digits);
+        GameSettings settings;
+        HighScoreTable loaded;
+        LoadSettingsAndScores(settings, loaded);
+        QCOMPARE(loaded.Scores[0], score);
+    }
+
+    // Any name comes back exactly as saved (a NUL still ends it) and cannot change anything else.
+    void nameRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("loaded");
+        const auto same
+            = [](const char *label, const QString &name) { QTest::newRow(label) << name << name; };
+        same("quotes", "say \"hi\"");
+        same("backslashes", "a\\b\\\\c");
+        same("ends in a backslash", "tail\\");
+        same("escaped quote text", "\\\"");
+        same("a value line", "\"Preview\"=dword:00000001");
+        same("line break and a value", "x\n\"Preview\"=dword:00000001\n\"Level\"=\"x\"");
+        same("a section", "\n[HKEY_CURRENT_USER\\Software\\Other]\n");
+        same("carriage returns", "a\rb\r\nc\n\r");
+        same("escape letters", "\\n\\r");
+        same("equals and brackets", "a=b [c] ;d");
+        same("comment mark first", "; not a comment");
+        same("markup and mnemonic", "<b>x</b> &Alice");
+        same("tab and spaces", "  a\tb  ");
+        same("non-ASCII",
+            QString::fromUtf8("J\xc3\xb6rg \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"));
+        same("35 characters", QString(35, u'W'));
+        QTest::newRow("NUL ends the text") << QString("ab") + QChar(u'\0') + "cd"
+                                           << "ab";
+    }
+    void nameRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, loaded);
+        GameSettings settings {1, 2, 3, true, true, 0};
+        HighScoreTable table;
+        for (int k = 0; k < 10; ++k)
+            SetEntry(table, k, {Names[k], 1000 - 100 * k, k + 1, k + 2, 10 * (k + 1)});
+        table.Names[3] = name;
+        SaveSettingsAndScores(settings, table);
+        QCOMPARE(read(path()).count('\n'), 3 + 56);
+
+        table.Names[3] = loaded;
+        GameSettings settingsBack;
+        HighScoreTable tableBack;
+        LoadSettingsAndScores(settingsBack, tableBack);
+        QCOMPARE(dump(settingsBack, tableBack), dump(settings, table));
+        QCOMPARE(tableBack.Names[3], loaded);
+    }
+
+    // When the key's folder cannot be made (its parent is a file) both load and save raise
+    // "Failed to create key Software\Venmoor\Stakko", and loading changes nothing in memory.
+    void keyCannotBeCreated()
+    {
+        QVERIFY(write(m_config->path() + "/plain", "x"));
+        qputenv("XDG_CONFIG_HOME", (m_config->path() + "/plain/config").toUtf8());
+        const QString message = QStringLiteral("Failed to create key Software\\Venmoor\\Stakko");
+        GameSettings settings;
+        HighScoreTable table;
+        QCOMPARE(errorOf([&] { LoadSettingsAndScores(settings, table); }), message);
+        QCOMPARE(dump(settings, table), Initial + empty(10));
+        QCOMPARE(errorOf([&] { SaveSettingsAndScores(settings, table); }), message);
+    }
+
+    // A save that cannot complete (the disk is "full") raises with the file and the reason, and
+    // the previous file stays whole.
+    void saveCannotComplete()
+    {
+        const QByteArray before = keyFile(fullTable());
+        QVERIFY(write(path(), before));
+        GameSettings settings;
+        HighScoreTable table;
+        table.Names.fill(QString(35, u'x'));
+        QString message;
+        {
+            FileSizeLimit full(before.size() / 2);
+            message = errorOf([&] { SaveSettingsAndScores(settings, table); });
+        }
+        QVERIFY2(message.startsWith("Failed to write " + path() + ": "), qPrintable(message));
+        QCOMPARE(read(path()), before);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
+    }
+};
+
+STAKKO_TEST(TestSettingsStore)
+#include "tst_settings_store.moc"

@@ -1,23 +1,32 @@
-// Entry point of Stakko.
-#include "T_stakko.h"
+// Entry point of Stakko: the application object, the main window and its message loop.
+#include "application.h"
+#include "main_form.h"
 #include "message_box.h"
 
-#include <QApplication>
+#include <exception>
+#include <memory>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("Stakko"));
+    QApplication::setApplicationName(QStringLiteral("Stakko"));
+    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Stakko"));
-    window.setFixedSize(400, 800);
-    auto *well = new TSTAKKO(&window);
-    well->SET_SIL(true);
-    well->SET_SFC(true);
-    well->SET_BLOCK_TYPE(btButton);
-    well->SET_SQUARE_DIM(40);
-    well->SET_SCREEN(2);
-    window.show();
-    return app.exec();
+    std::unique_ptr<TMainForm> window;
+    try {
+        window = std::make_unique<TMainForm>();
+    } catch (const std::exception &error) {
+        MainForm = nullptr;
+        ShowException(error);
+        return 0;
+    }
+    app.closeOnSignals([&window] {
+        if (window)
+            window->MMExitItemClick();
+    });
+    window->show();
+    app.exec();
+    window.reset(); // runs FormDestroy, which stores the options and the table
+    return 0;
 }

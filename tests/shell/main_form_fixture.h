@@ -1,0 +1,72 @@
+// A main window built as the program builds it, with its own empty settings folder, and helpers
+// that arrange the well so that the next tick locks or ends the game in a known way.
+#pragma once
+
+#include "T_stakko.h"
+#include "main_form.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class MainFormFixture
+{
+public:
+    MainFormFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        form = std::make_unique<TMainForm>();
+    }
+
+    // Shows the window and makes it the active one, as keys and shortcuts need.
+    bool showActive()
+    {
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    // Empties the well, lays `rows` rows full but for column 5 at its bottom and makes the
+    // falling piece the upright bar over that column; the next tick locks it and clears them.
+    void prepareClear(int rows)
+    {
+        form->STAKKO->SET_SCREEN(0);
+        for (int r = 20 - rows; r < 20; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (c != 5)
+                    form->STAKKO->P(c, r, COLORI[3]);
+        form->STAKKO->MakeObj(4);
+        form->STAKKO->SEND_BOTTOM();
+    }
+
+    // One lock that clears `rows` rows.
+    void lockClearing(int rows)
+    {
+        prepareClear(rows);
+        form->Timer1Timer();
+    }
+
+    // Steps the fall until the piece locks; returns the number of ticks.
+    int tickUntilLocked()
+    {
+        const int before = form->STAKKO->NumberOfPieces();
+        int ticks = 0;
+        while (form->STAKKO->NumberOfPieces() == before && ticks < 100) {
+            form->Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // Fills the well (no row full) so that the next tick locks and blocks: game over.
+    void prepareGameOver()
+    {
+        form->STAKKO->SET_SCREEN(0);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 1; c < 10; ++c)
+                form->STAKKO->P(c, r, COLORI[6]);
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<TMainForm> form;
+};

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# End-to-end: runs the real game under Xvfb, starts a game with F2, plays a few keys with
+# xdotool, and checks the window's size, that cells of the well changed on screen, and that
+# SIGTERM ends the program the orderly way (the options are saved on the way out).
+# Usage: run_e2e.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
+set -uo pipefail
+game=${1:?usage: run_e2e.sh path/to/stakko}
+for tool in Xvfb xdotool xwininfo import compare convert; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+scratch=$(mktemp -d)
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A free display number.
+for n in $(seq 140 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+[ -n "${display:-}" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+
+"$game" >"$scratch/game.log" 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not appear"
+sleep 0.5
+
+info=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$info")
+height=$(awk '/Height:/ {print $2}' <<<"$info")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$width" -eq 589 ] || fail "window width $width, expected 589"
+[ "$height" -ge 812 ] && [ "$height" -le 860 ] || fail "window height $height: client 812 plus a menu bar expected"
+menu=$((height - 812))
+echo "window ${width}x${height} at $left,$top (menu bar $menu)"
+
+# The well: 400 x 800 at client 30,0.
+well="400x800+$((left + 30))+$((top + menu))"
+import -window root -crop "$well" +repage "$scratch/before.png"
+xdotool windowfocus --sync "$window" key F2
+sleep 1.2
+xdotool key Left Left Up
+sleep 0.5
+xdotool key space
+sleep 1.5
+import -window root -crop "$well" +repage "$scratch/after.png"
+changed=$(compare -metric AE "$scratch/before.png" "$scratch/after.png" null: 2>&1 | cut -d' ' -f1)
+echo "well pixels changed: $changed"
+[ "${changed%.*}" -gt 1000 ] 2>/dev/null || fail "the well did not change on screen"
+coloured=$(convert "$scratch/after.png" -fill black -fuzz 1% +opaque black -format '%[fx:int(mean*w*h*3)]' info: 2>/dev/null)
+echo "well after play: $coloured non-black units"
+
+# Sound on from the Options menu, then SIGTERM: it closes the window as Exit does, so the
+# changed option reaches the settings file.
+xdotool key F3 alt+o s
+sleep 0.5
+kill -TERM "$game_pid"
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on SIGTERM"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/null \
+    || fail "the settings were not saved on the way out"
+echo "PASS"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDir>
-#include <QImage>
 
 namespace Generator {
 
@@ -13,8 +12,5 @@ bool makeDialogBackgrounds(const QDir &out);
 bool makeAboutPicture(const QDir &out);
 bool makeIcons(const QDir &out);
 bool makeSounds(const QDir &out);
-
-// The next-piece picture of a kind with square cells of cell pixels.
-QImage piecePicture(int kind, int cell);
 
 } // namespace Generator

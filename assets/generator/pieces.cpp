@@ -7,6 +7,8 @@
 
 namespace Generator {
 
+namespace {
+// The picture of a kind with square cells of cell pixels.
 QImage piecePicture(int kind, int cell)
 {
     const QSize extent = Art::pieceExtent(kind);
@@ -22,6 +24,7 @@ QImage piecePicture(int kind, int cell)
             p, QRect(1 + c.x() * cell, 1 + c.y() * cell, cell + 1, cell + 1), face, bevel);
     return image;
 }
+} // namespace
 
 bool makePiecePictures(const QDir &out)
 {

@@ -11,12 +11,6 @@
 #include <cmath>
 
 namespace {
-QImage picture(const QString &path)
-{
-    QImage image(path);
-    return image;
-}
-
 bool isGrey(QRgb c)
 {
     return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
@@ -74,7 +68,7 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(QRgb, colour);
         QFETCH(QRgb, background);
-        const QImage image = picture(QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(cell));
+        const QImage image(QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(cell));
         const int columns = int(cells.first().size()), rows = int(cells.size());
         QCOMPARE(image.size(), QSize(columns * cell + 3, rows * cell + 3));
         QCOMPARE(image.pixel(0, image.height() - 1), background);
@@ -121,7 +115,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QSize, size);
         QFETCH(int, lines);
-        const QImage image = picture(path);
+        const QImage image(path);
         QCOMPARE(image.size(), size);
         const QRgb white = qRgb(255, 255, 255);
         QCOMPARE(image.pixel(0, size.height() - 1), white);
@@ -163,7 +157,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QSize, size);
-        const QImage image = picture(path);
+        const QImage image(path);
         QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), QImage::Format_Indexed8);
         QVERIFY(image.colorCount() <= 256);
@@ -182,7 +176,7 @@ private slots:
     // has a blue frame line just inside each edge.
     void aboutPicture()
     {
-        const QImage image = picture(QStringLiteral(":/pictures/about.png"));
+        const QImage image(QStringLiteral(":/pictures/about.png"));
         QCOMPARE(image.size(), QSize(400, 325));
         for (const QRect &clear : {QRect(24, 210, 229, 91), QRect(304, 283, 75, 23)})
             for (int y = clear.top(); y <= clear.bottom(); ++y)
@@ -225,7 +219,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, size);
         QFETCH(bool, soft);
-        const QImage image = picture(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(size, size));
         bool transparent = false, partial = false, yellow = false, magenta = false, green = false;
         for (int y = 0; y < size; ++y) {

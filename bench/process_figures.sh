@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Whole-process figures of the game under Xvfb: time from start to the window being mapped, peak
+# memory (VmHWM), CPU used over 10 s idle before the first game, and over 10 s of a game running
+# at starting level 10. Usage: bench/process_figures.sh path/to/stakko [seconds]
+set -uo pipefail
+game=${1:?usage: process_figures.sh path/to/stakko [seconds]}
+seconds=${2:-10}
+for tool in Xvfb xdotool xwininfo; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed"; exit 1; }
+done
+scratch=$(mktemp -d)
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+for n in $(seq 200 250); do
+    [ -e "/tmp/.X$n-lock" ] || { export DISPLAY=":$n"; break; }
+done
+Xvfb "$DISPLAY" -screen 0 1024x900x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Starting level 10 is stored as level index 9 in the settings file the game reads.
+mkdir -p "$scratch/config/Venmoor"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Level"=dword:00000009\n' \
+    >"$scratch/config/Venmoor/Stakko.reg"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+start=$(date +%s.%N)
+"$game" >/dev/null 2>&1 &
+pid=$!
+pids+=($pid)
+window=
+until [ -n "$window" ]; do
+    window=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || sleep 0.01
+done
+mapped=$(date +%s.%N)
+printf 'start to window mapped: %.0f ms\n' "$(echo "($mapped - $start) * 1000" | bc)"
+
+sleep 1
+t0=$(cpu_ticks "$pid"); sleep "$seconds"; t1=$(cpu_ticks "$pid")
+printf 'CPU idle before the first game: %.2f %% of one core over %s s\n' \
+    "$(echo "($t1 - $t0) * 100 / $hz / $seconds" | bc -l)" "$seconds"
+
+xdotool windowfocus --sync "$window" key F2
+sleep 0.5
+t0=$(cpu_ticks "$pid"); sleep "$seconds"; t1=$(cpu_ticks "$pid")
+printf 'CPU in a game at level 10: %.2f %% of one core over %s s\n' \
+    "$(echo "($t1 - $t0) * 100 / $hz / $seconds" | bc -l)" "$seconds"
+
+echo "peak memory (VmHWM): $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
+kill -TERM "$pid"

@@ -36,25 +36,53 @@ void TCanvas::touched(long long left, long long top, long long right, long long 
     const long long t = std::max(top, 0LL);
     const long long r = std::min(right, (long long)m_surface->width());
     const long long b = std::min(bottom, (long long)m_surface->height());
-    if (l < r && t < b)
-        m_dirty(QRect(int(l), int(t), int(r - l), int(b - t)));
+    if (l >= r || t >= b)
+        return;
+    const QRect area(int(l), int(t), int(r - l), int(b - t));
+    if (m_batch > 0)
+        m_batched |= area;
+    else
+        m_dirty(area);
+}
+
+void TCanvas::endBatch()
+{
+    if (m_batch == 0 || --m_batch > 0)
+        return;
+    if (!m_batched.isNull() && m_dirty)
+        m_dirty(m_batched);
+    m_batched = QRect();
 }
 
 void TCanvas::Rectangle(long long left, long long top, long long right, long long bottom)
 {
-    if (right <= left || bottom <= top || !m_surface)
+    if (right <= left || bottom <= top || !m_surface || m_surface->isNull())
         return;
-    const long long last = bottom - 1;
+    const long long w = m_surface->width();
     const long long h = m_surface->height();
-    span(top, left, right - 1, m_pen);
-    if (last != top)
-        span(last, left, right - 1, m_pen);
-    for (long long y = std::max(top + 1, 0LL); y < std::min(last, h); ++y) {
-        pixel(left, y, m_pen);
-        if (right - 1 != left)
-            pixel(right - 1, y, m_pen);
-        if (right - 2 > left)
-            span(y, left + 1, right - 2, m_brush);
+    const long long x0 = std::max(left, 0LL), x1 = std::min(right - 1, w - 1);
+    const long long y0 = std::max(top, 0LL), y1 = std::min(bottom - 1, h - 1);
+    if (x0 <= x1 && y0 <= y1) {
+        const QRgb pen = toQRgb(m_pen);
+        const QRgb brush = toQRgb(m_brush);
+        const qsizetype stride = m_surface->bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb *base
+            = reinterpret_cast<QRgb *>(m_surface->bits()); // one detach for the whole rectangle
+        for (long long y = y0; y <= y1; ++y) {
+            QRgb *line = base + y * stride;
+            if (y == top || y == bottom - 1) {
+                std::fill(line + x0, line + x1 + 1, pen);
+                continue;
+            }
+            // Inside rows: the pen at the two outline columns, the brush between them.
+            const long long i0 = std::max(left + 1, x0), i1 = std::min(right - 2, x1);
+            if (i0 <= i1)
+                std::fill(line + i0, line + i1 + 1, brush);
+            if (left >= x0)
+                line[left] = pen;
+            if (right - 1 <= x1)
+                line[right - 1] = pen;
+        }
     }
     touched(left, top, right, bottom);
 }

@@ -21,6 +21,11 @@ public:
     QImage *surface() const { return m_surface; }
     void setDirtyHandler(DirtyHandler handler) { m_dirty = std::move(handler); }
 
+    // Between beginBatch and endBatch (nested as needed) the areas touched are gathered and
+    // reported once, as their bounding rectangle, when the outermost batch ends.
+    void beginBatch() { ++m_batch; }
+    void endBatch();
+
     TColor penColor() const { return m_pen; }
     TColor brushColor() const { return m_brush; }
     void setPenColor(TColor c) { m_pen = c; }
@@ -45,4 +50,19 @@ private:
     TColor m_brush = clWhite;
     long long m_x = 0;
     long long m_y = 0;
+    int m_batch = 0;
+    QRect m_batched;
+};
+
+// Gathers the drawing of one scope into a single report of the area touched.
+class TCanvasBatch
+{
+public:
+    explicit TCanvasBatch(TCanvas &canvas) : m_canvas(canvas) { m_canvas.beginBatch(); }
+    ~TCanvasBatch() { m_canvas.endBatch(); }
+    TCanvasBatch(const TCanvasBatch &) = delete;
+    TCanvasBatch &operator=(const TCanvasBatch &) = delete;
+
+private:
+    TCanvas &m_canvas;
 };

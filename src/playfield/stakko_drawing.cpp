@@ -91,6 +91,7 @@ void TSTAKKO::Paint()
 void TSTAKKO::QUADRATO(int column, int row, TColor colour)
 {
     syncSurface();
+    const TCanvasBatch oneUpdate(FCanvas);
     FCanvas.setPenColor(FShowBorderColor ? colour : FBackGroundColor);
     FCanvas.setBrushColor(FShowFillColor ? colour : FBackGroundColor);
     const long long x1 = (long long)column * FCellWidth;

@@ -19,10 +19,12 @@
 // digits, hex(2): (REG_EXPAND_SZ, continued over lines ending in '\') and "name"=- (deleted).
 // Lines of other sections and lines that cannot be read are skipped: such a value is missing.
 // A file without a header is still read (its section and value lines count); when a value
-// appears twice the last one wins, as a registry import would have it.
+// appears twice the last one wins, as a registry import would have it. Only the first 32 MiB of
+// a file are read (ours holds a few kilobytes).
 //
 // Writes are made in memory; CloseKey writes the whole file at once through a temporary file
 // renamed over the old one, so an interrupted or failed save leaves the previous file whole.
+// The file it writes holds the key's values only: comments and other sections are not kept.
 #pragma once
 
 #include <QHash>

@@ -11,7 +11,7 @@
 struct GameSettings
 {
     qint32 Preview = 0; // 1: next-piece preview off
-    qint32 Level = 0; // starting level index 0 to 9
+    qint32 Level = 0; // level index 0 to 9: loaded as the starting level, saved from the menu
     qint32 Rows = 0; // starting rows 0, 1, 3, 5, 7 or 9
     bool Sound = false;
     bool Tray = false;
@@ -38,5 +38,6 @@ QString SettingsFilePath();
 
 // The stored form of a score: its decimal text scrambled with the build's score key.
 QString ScrambleScore(qint32 score);
-// The score in a stored text; nothing when it does not unscramble to a 32-bit decimal integer.
+// The score in a stored text; nothing when it does not unscramble to a 32-bit decimal integer
+// (an optional minus sign and digits, nothing else, not even spaces).
 std::optional<qint32> UnscrambleScore(const QString &stored);

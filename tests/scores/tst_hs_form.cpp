@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(m_form->font().pixelSize(), 11);
     }
 
+    // The background is the game's own picture, filling the client area.
+    void background()
+    {
+        open();
+        const QPixmap picture = child<QLabel>("HSImage")->pixmap();
+        QCOMPARE(picture.size(), QSize(497, 332));
+        QCOMPARE(picture.toImage(), QPixmap(":/pictures/highscores.png").toImage());
+    }
+
     // Every component where the layout puts it, with its text.
     void layout_data()
     {

@@ -3,6 +3,7 @@
 #include "gradient_button.h"
 #include "modal_helper.h"
 #include "new_score_form.h"
+#include "sound.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -164,6 +165,34 @@ private slots:
         open();
         m_form->close();
         QCOMPARE(m_form->result(), int(QDialog::Rejected));
+    }
+
+    // "SND_SCORE" sounds as the dialog opens, only when sound is on.
+    void sound_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("on") << true << QStringList {"SND_SCORE"};
+        QTest::newRow("off") << false << QStringList {};
+    }
+    void sound()
+    {
+        QFETCH(bool, soundOn);
+        QFETCH(QStringList, heard);
+        QStringList cues;
+        SetSoundObserver([&](const QString &cue, bool) { cues << cue; });
+        TNewScoreForm form(nullptr, soundOn);
+        SetSoundObserver(nullptr);
+        QCOMPARE(cues, heard);
+    }
+
+    // The background is the game's own picture, filling the client area.
+    void background()
+    {
+        open();
+        const QPixmap picture = child<QLabel>("Image1")->pixmap();
+        QCOMPARE(picture.size(), QSize(381, 107));
+        QCOMPARE(picture.toImage(), QPixmap(":/pictures/newscore.png").toImage());
     }
 
     // Typing stops at 35 characters; the name is given exactly as typed, spaces and all, and

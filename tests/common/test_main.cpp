@@ -1,4 +1,5 @@
 // Runs every registered test class of the area. "tst_area Class [qtest args]" runs only Class.
+#include "application.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ std::vector<TestRegistry::Entry> &TestRegistry::entries()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv); // the game's own application object, error box included
     QApplication::setApplicationName(QStringLiteral("Stakko"));
 
     const char *only = nullptr;

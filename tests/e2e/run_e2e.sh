@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end: runs the real game under Xvfb, starts a game with F2, plays a few keys with
 # xdotool, and checks the window's size, that cells of the well changed on screen, and that
-# SIGTERM ends the program the orderly way (the options are saved on the way out).
+# SIGTERM ends the program the orderly way (the options are saved on the way out). Then starts it
+# with a settings folder that cannot be created: only the error box shows, and the program
+# returns 0 once it is closed.
 # Usage: run_e2e.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: run_e2e.sh path/to/stakko}
@@ -84,4 +86,24 @@ game_pid=
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/null \
     || fail "the settings were not saved on the way out"
+
+: >"$scratch/not-a-folder"
+XDG_CONFIG_HOME="$scratch/not-a-folder/config" "$game" >>"$scratch/game.log" 2>&1 &
+game_pid=$!
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box when the settings cannot be stored"
+box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+[ "$box_width" -ne 589 ] || fail "the main window showed although its construction failed"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after the error box"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "after the error box the program returned $status"
 echo "PASS"

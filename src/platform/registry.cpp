@@ -285,6 +285,64 @@ bool TRegistry::CreateKey(const QString &key)
     return true;
 }
 
+std::optional<TRegistry::Value> TRegistry::parseValue(QStringView line, Lines &more, bool utf16Hex)
+{
+    qsizetype pos = 0;
+    const auto name = unquote(line, pos);
+    if (!name)
+        return std::nullopt;
+    while (pos < line.size() && line[pos].isSpace())
+        ++pos;
+    if (pos >= line.size() || line[pos] != u'=')
+        return std::nullopt;
+    ++pos;
+    while (pos < line.size() && line[pos].isSpace())
+        ++pos;
+    QString rhs = line.mid(pos).toString();
+
+    Value value;
+    value.name = upToNul(*name);
+    if (rhs.startsWith(u'"')) {
+        qsizetype at = 0;
+        const auto text = unquote(rhs, at);
+        if (!text || !QStringView(rhs).mid(at).trimmed().isEmpty())
+            return std::nullopt;
+        value.kind = Kind::String;
+        value.text = *text;
+    } else if (rhs == u"-") {
+        value.kind = Kind::Deleted;
+    } else if (rhs.startsWith(u"dword:", Qt::CaseInsensitive)) {
+        const auto n = parseDword(QStringView(rhs).mid(6));
+        if (!n)
+            return std::nullopt;
+        value.kind = Kind::DWord;
+        value.number = *n;
+    } else if (rhs.startsWith(u"hex", Qt::CaseInsensitive)) {
+        while (rhs.endsWith(u'\\') && !more.atEnd()) {
+            rhs.chop(1);
+            rhs += more.next().trimmed();
+        }
+        const auto hex = parseHex(rhs.toLower());
+        if (!hex)
+            return std::nullopt;
+        const auto &[type, data] = *hex;
+        if (type == 1 || type == 2) {
+            value.kind = type == 1 ? Kind::String : Kind::ExpandString;
+            value.text = hexText(data, utf16Hex);
+        } else if (type == 4 && data.size() == 4) {
+            value.kind = Kind::DWord;
+            value.number = qint32(quint32(quint8(data[0])) | quint32(quint8(data[1])) << 8
+                | quint32(quint8(data[2])) << 16 | quint32(quint8(data[3])) << 24);
+        } else {
+            value.kind = Kind::Other;
+            value.text = rhs;
+        }
+    } else {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void TRegistry::load(const QByteArray &bytes)
 {
     m_values.clear();
@@ -295,12 +353,9 @@ void TRegistry::load(const QByteArray &bytes)
     bool headerSeen = false;
     bool utf16Hex = false; // hex(2) data of version 5 files is UTF-16
     bool inSection = false;
-    QStringView rest(text);
-    while (!rest.isEmpty()) {
-        qsizetype end = rest.indexOf(u'\n');
-        QStringView line = rest.left(end < 0 ? rest.size() : end);
-        rest = end < 0 ? QStringView() : rest.mid(end + 1);
-        QStringView t = line.trimmed();
+    Lines lines(text);
+    while (!lines.atEnd()) {
+        const QStringView t = lines.next().trimmed();
         if (t.isEmpty() || t.startsWith(u';'))
             continue;
         if (!headerSeen) {
@@ -320,66 +375,12 @@ void TRegistry::load(const QByteArray &bytes)
         }
         if (!inSection || !t.startsWith(u'"'))
             continue;
-
-        qsizetype pos = 0;
-        const auto name = unquote(t, pos);
-        if (!name)
-            continue;
-        while (pos < t.size() && t[pos].isSpace())
-            ++pos;
-        if (pos >= t.size() || t[pos] != u'=')
-            continue;
-        ++pos;
-        while (pos < t.size() && t[pos].isSpace())
-            ++pos;
-        QString rhs = t.mid(pos).toString();
-
-        Value value;
-        value.name = upToNul(*name);
-        if (rhs.startsWith(u'"')) {
-            qsizetype at = 0;
-            const auto text = unquote(rhs, at);
-            if (!text || !QStringView(rhs).mid(at).trimmed().isEmpty())
-                continue;
-            value.kind = Kind::String;
-            value.text = *text;
-        } else if (rhs == u"-") {
-            value.kind = Kind::Deleted;
-        } else if (rhs.startsWith(u"dword:", Qt::CaseInsensitive)) {
-            const auto n = parseDword(QStringView(rhs).mid(6));
-            if (!n)
-                continue;
-            value.kind = Kind::DWord;
-            value.number = *n;
-        } else if (rhs.startsWith(u"hex", Qt::CaseInsensitive)) {
-            while (rhs.endsWith(u'\\') && !rest.isEmpty()) {
-                end = rest.indexOf(u'\n');
-                rhs.chop(1);
-                rhs += rest.left(end < 0 ? rest.size() : end).trimmed();
-                rest = end < 0 ? QStringView() : rest.mid(end + 1);
-            }
-            const auto hex = parseHex(rhs.toLower());
-            if (!hex)
-                continue;
-            const auto &[type, data] = *hex;
-            if (type == 1 || type == 2) {
-                value.kind = type == 1 ? Kind::String : Kind::ExpandString;
-                value.text = hexText(data, utf16Hex);
-            } else if (type == 4 && data.size() == 4) {
-                value.kind = Kind::DWord;
-                value.number = qint32(quint32(quint8(data[0])) | quint32(quint8(data[1])) << 8
-                    | quint32(quint8(data[2])) << 16 | quint32(quint8(data[3])) << 24);
-            } else {
-                value.kind = Kind::Other;
-                value.text = rhs;
-            }
-        } else {
-            continue;
+        if (const auto value = parseValue(t, lines, utf16Hex)) {
+            Value &stored = slot(value->name);
+            stored.kind = value->kind;
+            stored.text = value->text;
+            stored.number = value->number;
         }
-        Value &stored = slot(value.name);
-        stored.kind = value.kind;
-        stored.text = value.text;
-        stored.number = value.number;
     }
 }
 

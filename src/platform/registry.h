@@ -29,6 +29,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -89,6 +91,26 @@ private:
         qint32 number = 0; // DWord
     };
 
+    // The lines of a file's text, one at a time (a value may continue over several).
+    class Lines
+    {
+    public:
+        explicit Lines(QStringView text) : m_rest(text) { }
+        bool atEnd() const { return m_rest.isEmpty(); }
+        QStringView next()
+        {
+            const qsizetype end = m_rest.indexOf(u'\n');
+            const QStringView line = m_rest.left(end < 0 ? m_rest.size() : end);
+            m_rest = end < 0 ? QStringView() : m_rest.mid(end + 1);
+            return line;
+        }
+
+    private:
+        QStringView m_rest;
+    };
+
+    // A value line of the key's section; nothing when the line cannot be read.
+    static std::optional<Value> parseValue(QStringView line, Lines &more, bool utf16Hex);
     const Value *find(const QString &name) const;
     Value &slot(const QString &name);
     void load(const QByteArray &bytes);

@@ -70,10 +70,15 @@ QString TNewScoreForm::name() const
 
 void TNewScoreForm::OKButtonClick()
 {
-    accept();
+    done(mrOk);
 }
 
 void TNewScoreForm::CancelButtonClick()
 {
     reject();
+}
+
+void TNewScoreForm::reject()
+{
+    done(mrCancel);
 }

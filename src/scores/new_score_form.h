@@ -18,6 +18,11 @@ public:
     QString name() const; // the text of NameEdit, exactly as typed
 
     static constexpr int MaxNameLength = 35;
+    // The dialog's results: OK is QDialog::Accepted; Cancel (button, Escape, close box) is 2.
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    void reject() override;
 
 public slots:
     void OKButtonClick();

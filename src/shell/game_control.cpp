@@ -131,7 +131,7 @@ void TMainForm::gameOverSteps()
     if (FScore <= HighScoreTable.Scores[9])
         return;
     TNewScoreForm dialog(this, FSoundOn);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != TNewScoreForm::mrOk)
         return;
     if (FScore > HighScoreTable.Scores[0])
         HSLabel->setText(QString::number(FScore));

@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
-        const int ok = QDialog::Accepted, cancel = QDialog::Rejected;
+        const int ok = TNewScoreForm::mrOk, cancel = TNewScoreForm::mrCancel;
         QTest::newRow("Enter in the edit") << "NameEdit" << int(Qt::Key_Return) << ok;
         QTest::newRow("keypad Enter in the edit") << "NameEdit" << int(Qt::Key_Enter) << ok;
         QTest::newRow("Enter on OK") << "OKButton" << int(Qt::Key_Return) << ok;
@@ -157,14 +157,14 @@ private slots:
         open();
         QTest::mouseClick(child("OKButton"), Qt::LeftButton);
         QVERIFY(!m_form->isVisible());
-        QCOMPARE(m_form->result(), int(QDialog::Accepted));
+        QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
         open();
         QTest::mouseClick(child("CancelButton"), Qt::LeftButton);
         QVERIFY(!m_form->isVisible());
-        QCOMPARE(m_form->result(), int(QDialog::Rejected));
+        QCOMPARE(m_form->result(), TNewScoreForm::mrCancel);
         open();
         m_form->close();
-        QCOMPARE(m_form->result(), int(QDialog::Rejected));
+        QCOMPARE(m_form->result(), TNewScoreForm::mrCancel);
     }
 
     // "SND_SCORE" sounds as the dialog opens, only when sound is on.
@@ -217,7 +217,7 @@ private slots:
         open();
         QTest::keyClicks(child("NameEdit"), typed);
         QTest::keyClick(child("NameEdit"), Qt::Key_Return);
-        QCOMPARE(m_form->result(), int(QDialog::Accepted));
+        QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
         QCOMPARE(m_form->name(), name);
         QCOMPARE(child<QLineEdit>("NameEdit")->maxLength(), 35);
     }

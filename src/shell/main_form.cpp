@@ -123,7 +123,10 @@ TMainForm::~TMainForm()
 void TMainForm::buildLayout()
 {
     setWindowTitle(QStringLiteral("Stakko"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon_32.png")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(TahomaFont(11));

@@ -20,15 +20,25 @@ void TMainForm::MMHiscoresItemClick()
     dialog.exec();
 }
 
-void TMainForm::LoadFromRegistry()
+namespace {
+// The stored options as the window holds them; "Level" is read into the starting level and
+// written from the menu's choice.
+GameSettings settingsOf(const TMainForm &form, std::int32_t level)
 {
     GameSettings settings;
-    settings.Preview = FNoPreview;
-    settings.Level = FStartLevel;
-    settings.Rows = FStartRows;
-    settings.Sound = FSoundOn;
-    settings.Tray = FTrayOn;
-    settings.Large = FSizeMode;
+    settings.Preview = form.FNoPreview;
+    settings.Level = level;
+    settings.Rows = form.FStartRows;
+    settings.Sound = form.FSoundOn;
+    settings.Tray = form.FTrayOn;
+    settings.Large = form.FSizeMode;
+    return settings;
+}
+} // namespace
+
+void TMainForm::LoadFromRegistry()
+{
+    GameSettings settings = settingsOf(*this, FStartLevel);
     LoadSettingsAndScores(settings, HighScoreTable);
     FNoPreview = settings.Preview;
     FStartLevel = settings.Level;
@@ -40,12 +50,5 @@ void TMainForm::LoadFromRegistry()
 
 void TMainForm::SaveToRegistry()
 {
-    GameSettings settings;
-    settings.Preview = FNoPreview;
-    settings.Level = FMenuLevel;
-    settings.Rows = FStartRows;
-    settings.Sound = FSoundOn;
-    settings.Tray = FTrayOn;
-    settings.Large = FSizeMode;
-    SaveSettingsAndScores(settings, HighScoreTable);
+    SaveSettingsAndScores(settingsOf(*this, FMenuLevel), HighScoreTable);
 }

@@ -1,5 +1,6 @@
 // The key store: where keys live, the file syntax it reads and writes, and its failures. Files are
 // written byte by byte so that the reading code really runs.
+#include "file_size_limit.h"
 #include "registry.h"
 #include "test_registry.h"
 
@@ -9,8 +10,6 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 const QString Key = QStringLiteral("Software\\Venmoor\\Stakko");
@@ -56,27 +55,6 @@ QString readString(const TRegistry &registry, const QString &name)
     }
 }
 
-// Writes past a few bytes fail in this process for as long as it lives, as on a full disk; unlike
-// file modes this also holds for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old {};
     void (*m_handler)(int) = nullptr;
 };
 } // namespace

@@ -45,6 +45,7 @@ QString readInteger(const TRegistry &registry, const QString &name)
         return registry.ValueExists(name) ? QStringLiteral("raises") : QStringLiteral("missing");
     }
 }
+
 QString readString(const TRegistry &registry, const QString &name)
 {
     try {
@@ -54,9 +55,6 @@ QString readString(const TRegistry &registry, const QString &name)
         return QStringLiteral("raises");
     }
 }
-
-    void (*m_handler)(int) = nullptr;
-};
 } // namespace
 
 class TestKeyStore : public QObject

@@ -40,18 +40,24 @@ until [ -n "$window" ]; do
     [ -n "$window" ] || sleep 0.01
 done
 mapped=$(date +%s.%N)
-printf 'start to window mapped: %.0f ms\n' "$(echo "($mapped - $start) * 1000" | bc)"
+awk -v a="$start" -v b="$mapped" 'BEGIN { printf "start to window mapped: %.0f ms\n", (b - a) * 1000 }'
 
 sleep 1
 t0=$(cpu_ticks "$pid"); sleep "$seconds"; t1=$(cpu_ticks "$pid")
-printf 'CPU idle before the first game: %.2f %% of one core over %s s\n' \
-    "$(echo "($t1 - $t0) * 100 / $hz / $seconds" | bc -l)" "$seconds"
+cpu_share() { awk -v d="$(($2 - $1))" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", d * 100 / hz / s }'; }
+echo "CPU idle before the first game: $(cpu_share "$t0" "$t1") % of one core over $seconds s"
 
+# Unattended, a game at level 10 ends within seconds: start a new one every 3 s so that a game
+# is always running.
 xdotool windowfocus --sync "$window" key F2
 sleep 0.5
-t0=$(cpu_ticks "$pid"); sleep "$seconds"; t1=$(cpu_ticks "$pid")
-printf 'CPU in a game at level 10: %.2f %% of one core over %s s\n' \
-    "$(echo "($t1 - $t0) * 100 / $hz / $seconds" | bc -l)" "$seconds"
+t0=$(cpu_ticks "$pid")
+for ((left = seconds; left > 0; left -= 3)); do
+    sleep $((left < 3 ? left : 3))
+    xdotool key F2
+done
+t1=$(cpu_ticks "$pid")
+echo "CPU in a game at level 10: $(cpu_share "$t0" "$t1") % of one core over $seconds s"
 
 echo "peak memory (VmHWM): $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
 kill -TERM "$pid"

@@ -22,9 +22,10 @@ Xvfb "$DISPLAY" -screen 0 1024x900x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Starting level 10 is stored as level index 9 in the settings file the game reads.
+# Starting level 10 is stored as level index 9 in the settings file the game reads (values are
+# read in order and the first missing one ends the reading, so "Preview" comes first).
 mkdir -p "$scratch/config/Venmoor"
-printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Level"=dword:00000009\n' \
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Preview"=dword:00000000\n"Level"=dword:00000009\n' \
     >"$scratch/config/Venmoor/Stakko.reg"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

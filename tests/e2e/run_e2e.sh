@@ -24,6 +24,15 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Prints the id of the first visible window titled "Stakko", waiting up to 10 s for one.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+}
 
 # A free display number.
 for n in $(seq 140 199); do
@@ -38,12 +47,7 @@ xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
 
 "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_window)
 [ -n "$window" ] || fail "the window did not appear"
 sleep 0.5
 
@@ -90,12 +94,7 @@ grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/nu
 : >"$scratch/not-a-folder"
 XDG_CONFIG_HOME="$scratch/not-a-folder/config" "$game" >>"$scratch/game.log" 2>&1 &
 game_pid=$!
-box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(wait_for_window)
 [ -n "$box" ] || fail "no error box when the settings cannot be stored"
 box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 [ "$box_width" -ne 589 ] || fail "the main window showed although its construction failed"

@@ -3,6 +3,7 @@
 
 #include "dialog_look.h"
 #include "gradient_button.h"
+#include "shape.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -36,16 +37,14 @@ struct Heading
     Qt::Alignment alignment;
 };
 
-// A rule across the dialog: a one-pixel rectangle in a white pen.
-QWidget *rule(QWidget *parent, const QString &name, const QRect &box)
+// A rule across the dialog: a one-pixel rectangle in a white pen over a black brush.
+TShape *rule(QWidget *parent, const QString &name, const QRect &box)
 {
-    auto shape = new QWidget(parent);
+    auto shape = new TShape(parent);
     shape->setObjectName(name);
     shape->setGeometry(box);
-    QPalette colours = shape->palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    shape->setPalette(colours);
-    shape->setAutoFillBackground(true);
+    shape->setPen(Qt::white, 1);
+    shape->setBrush(Qt::black);
     return shape;
 }
 } // namespace

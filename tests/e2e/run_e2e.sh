@@ -24,6 +24,16 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Waits up to $1 tenths of a second for the game to end; it must end with status 0. $2 says when.
+expect_clean_exit() {
+    local status
+    for _ in $(seq "$1"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the program did not end $2"
+    wait "$game_pid"
+    status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the program returned $status $2"
+}
 # Prints the id of the first visible window titled "Stakko", waiting up to 10 s for one.
 wait_for_window() {
     local id
@@ -82,12 +92,7 @@ echo "well after play: $coloured non-black units"
 xdotool key F3 alt+o s
 sleep 0.5
 kill -TERM "$game_pid"
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on SIGTERM"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+expect_clean_exit 100 "on SIGTERM"
 grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/null \
     || fail "the settings were not saved on the way out"
 
@@ -99,10 +104,5 @@ box=$(wait_for_window)
 box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 [ "$box_width" -ne 589 ] || fail "the main window showed although its construction failed"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after the error box"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "after the error box the program returned $status"
+expect_clean_exit 50 "after the error box"
 echo "PASS"

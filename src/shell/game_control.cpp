@@ -57,11 +57,24 @@ void TMainForm::MMNewItemClick()
         BuildStartingRows(FStartRows);
     STAKKO->NEW_GAME();
     setTimerEnabled(true);
-    FPreviewImages[qBound(0, FPreviewShown, 6)]->hide();
-    if (FNoPreview == 0) {
-        FPreviewShown = STAKKO->GET_PIECE() - 1;
-        FPreviewImages[qBound(0, FPreviewShown, 6)]->show();
-    }
+    if (TImage *shown = previewPicture(FPreviewShown))
+        shown->hide();
+    if (FNoPreview == 0)
+        showNextPiecePicture();
+}
+
+TImage *TMainForm::previewPicture(int index) const
+{
+    return index >= 0 && index < 7 ? FPreviewImages[index] : nullptr;
+}
+
+void TMainForm::showNextPiecePicture()
+{
+    if (TImage *shown = previewPicture(FPreviewShown))
+        shown->hide();
+    FPreviewShown = STAKKO->GET_PIECE() - 1;
+    if (TImage *next = previewPicture(FPreviewShown))
+        next->show();
 }
 
 void TMainForm::SetLevel(int level)
@@ -110,14 +123,8 @@ void TMainForm::lockSteps()
         SetLevel(FLevel + 1);
     }
 
-    if (FNoPreview == 0) {
-        const int k = STAKKO->GET_PIECE() - 1;
-        if (k != FPreviewShown && k >= 0 && k < 7) {
-            FPreviewImages[qBound(0, FPreviewShown, 6)]->hide();
-            FPreviewImages[k]->show();
-            FPreviewShown = k;
-        }
-    }
+    if (FNoPreview == 0 && STAKKO->GET_PIECE() - 1 != FPreviewShown)
+        showNextPiecePicture();
 }
 
 void TMainForm::gameOverSteps()

@@ -164,6 +164,8 @@ private:
     void gameOverSteps();
     void chooseStartLevel(int index);
     void chooseStartRows(int rows);
+    TImage *previewPicture(int index) const;
+    void showNextPiecePicture();
 
     bool m_centred = false;
 };

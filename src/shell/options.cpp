@@ -95,11 +95,8 @@ void TMainForm::MMPreviewItemClick()
         FNoPreview = 0;
         MMPreviewItem->setChecked(true);
         // Shown at once in a game under way, rather than only after a later lock.
-        if (FGameOver != GameStopped) {
-            FPreviewShown = STAKKO->GET_PIECE() - 1;
-            if (FPreviewShown >= 0 && FPreviewShown < 7)
-                FPreviewImages[FPreviewShown]->show();
-        }
+        if (FGameOver != GameStopped)
+            showNextPiecePicture();
     } else {
         FNoPreview = 1;
         MMPreviewItem->setChecked(false);

@@ -8,19 +8,9 @@ seconds=${2:-10}
 for tool in Xvfb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "$tool is needed"; exit 1; }
 done
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
-
-for n in $(seq 200 250); do
-    [ -e "/tmp/.X$n-lock" ] || { export DISPLAY=":$n"; break; }
-done
-Xvfb "$DISPLAY" -screen 0 1024x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xsession.sh"
+stakko_scratch
+stakko_start_xvfb 1024x900x24 || exit 1
 
 # Starting level 10 is stored as level index 9 in the settings file the game reads (values are
 # read in order and the first missing one ends the reading, so "Preview" comes first).
@@ -34,7 +24,7 @@ hz=$(getconf CLK_TCK)
 start=$(date +%s.%N)
 "$game" >/dev/null 2>&1 &
 pid=$!
-pids+=($pid)
+stakko_pids+=("$pid")
 window=
 until [ -n "$window" ]; do
     window=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)

@@ -11,18 +11,9 @@ for tool in Xvfb xdotool xwininfo import compare convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-xvfb_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_scratch
 game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # Waits up to $1 tenths of a second for the game to end; it must end with status 0. $2 says when.
 expect_clean_exit() {
@@ -34,30 +25,13 @@ expect_clean_exit() {
     game_pid=
     [ "$status" -eq 0 ] || fail "the program returned $status $2"
 }
-# Prints the id of the first visible window titled "Stakko", waiting up to 10 s for one.
-wait_for_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-}
 
-# A free display number.
-for n in $(seq 140 199); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
 "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
-window=$(wait_for_window)
+stakko_pids+=("$game_pid")
+window=$(stakko_wait_for_window)
 [ -n "$window" ] || fail "the window did not appear"
 sleep 0.5
 
@@ -99,7 +73,8 @@ grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/nu
 : >"$scratch/not-a-folder"
 XDG_CONFIG_HOME="$scratch/not-a-folder/config" "$game" >>"$scratch/game.log" 2>&1 &
 game_pid=$!
-box=$(wait_for_window)
+stakko_pids+=("$game_pid")
+box=$(stakko_wait_for_window)
 [ -n "$box" ] || fail "no error box when the settings cannot be stored"
 box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 [ "$box_width" -ne 589 ] || fail "the main window showed although its construction failed"

@@ -1,0 +1,46 @@
+# Shared steps of the end-to-end tests and the process benchmark: a private scratch folder for
+# settings and the session, an Xvfb display of our own, and waiting for the game's window.
+# shellcheck shell=bash
+
+# Makes $scratch with a 0700 runtime folder and points the session and settings there, so that
+# nothing touches the player's own files. Removes it on exit, with every pid in $stakko_pids.
+stakko_scratch() {
+    scratch=$(mktemp -d)
+    mkdir -m 700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    stakko_pids=()
+    trap stakko_cleanup EXIT
+}
+
+stakko_cleanup() {
+    local pid
+    for pid in "${stakko_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${stakko_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$scratch"
+}
+
+# Starts Xvfb on a free display (Xvfb picks it) and exports DISPLAY. $1: screen, e.g. 1024x900x24.
+stakko_start_xvfb() {
+    local fifo="$scratch/displayfd" n
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x900x24}" -nolisten tcp 3>"$fifo" >"$scratch/xvfb.log" 2>&1 &
+    stakko_pids+=($!)
+    read -r -t 10 n <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "Xvfb did not answer" >&2
+    return 1
+}
+
+# Prints the id of the first visible window whose title is exactly $1 (default "Stakko"),
+# waiting up to $2 tenths of a second (default 100).
+stakko_wait_for_window() {
+    local id
+    for _ in $(seq "${2:-100}"); do
+        id=$(xdotool search --onlyvisible --name "^${1:-Stakko}\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}

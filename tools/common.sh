@@ -1,8 +1,14 @@
 # Shared steps of run.sh and test.sh: install what is missing, configure and build.
 # shellcheck shell=bash
 
-STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core)
+# What the game needs to build, run and test (the end-to-end tests use a window manager, a tray
+# host, a sound server and a local web server).
+STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
+    openbox trayer pulseaudio pulseaudio-utils sox python3)
+# What CI needs besides: the fuzzing compiler and the package tools and checkers.
+STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream
+    strace)
 
 stakko_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
 

@@ -79,10 +79,8 @@ void productName(QPainter &p)
 void piece(
     QPainter &p, int kind, int turns, const QColor &colour, QPointF centre, double angle, int cell)
 {
-    Art::PieceCells cells = Art::croppedCells(kind);
-    for (int t = 0; t < turns; ++t)
-        for (QPoint &c : cells)
-            c = QPoint(-c.y(), c.x());
+    // Drawn about the centre of its cells, so where they sit in the box does not matter.
+    const Art::PieceCells cells = Art::turnedRight(Art::pieceCells(kind), turns);
     QRectF bounds;
     for (const QPoint &c : cells)
         bounds |= QRectF(c.x() * cell, c.y() * cell, cell, cell);

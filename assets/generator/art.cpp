@@ -1,6 +1,8 @@
 // Drawing helpers shared by the asset generator.
 #include "art.h"
 
+#include "piece_catalogue.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPolygon>
@@ -10,38 +12,41 @@
 namespace Art {
 
 namespace {
-constexpr std::array<PieceCells, 7> kindCells = {{
-    {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2), QPoint(2, 2)}, // 1 square
-    {QPoint(1, 0), QPoint(1, 1), QPoint(1, 2), QPoint(2, 2)}, // 2 L
-    {QPoint(2, 0), QPoint(2, 1), QPoint(2, 2), QPoint(1, 2)}, // 3 J
-    {QPoint(1, 0), QPoint(1, 1), QPoint(1, 2), QPoint(1, 3)}, // 4 bar
-    {QPoint(0, 1), QPoint(1, 1), QPoint(1, 2), QPoint(2, 2)}, // 5 Z
-    {QPoint(1, 1), QPoint(2, 1), QPoint(0, 2), QPoint(1, 2)}, // 6 S
-    {QPoint(1, 1), QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)}, // 7 T
-}};
-
-constexpr std::array<std::uint32_t, 7> kindColours = {
-    0xAFAF00,
-    0x09AFAF,
-    0xAF00AF,
-    0x0000AF,
-    0x00AF00,
-    0xAF0000,
-    0xAFAFAF,
-};
-
 QString letteringFamily = QStringLiteral("DejaVu Sans");
 } // namespace
 
 const PieceCells &pieceCells(int kind)
 {
+    // The filled cells of each kind in play, row by row from the top, left to right.
+    static const std::array<PieceCells, Catalogue::KindsInPlay> kindCells = [] {
+        std::array<PieceCells, Catalogue::KindsInPlay> cells {};
+        for (int k = 1; k <= Catalogue::KindsInPlay; ++k) {
+            std::size_t n = 0;
+            for (int row = 0; row < Catalogue::BoxSide; ++row)
+                for (int column = 0; column < Catalogue::BoxSide; ++column)
+                    if (Catalogue::IsFilled(k, column, row))
+                        cells[std::size_t(k - 1)].at(n++) = QPoint(column, row);
+        }
+        return cells;
+    }();
     return kindCells.at(std::size_t(kind - 1));
+}
+
+PieceCells turnedRight(PieceCells cells, int turns)
+{
+    for (int t = 0; t < turns; ++t) {
+        for (QPoint &c : cells) {
+            const Catalogue::BoxCell to = Catalogue::TurnedRight({c.x(), c.y()});
+            c = QPoint(to.column, to.row);
+        }
+    }
+    return cells;
 }
 
 PieceCells croppedCells(int kind)
 {
     PieceCells cells = pieceCells(kind);
-    int left = 4, top = 4;
+    int left = Catalogue::BoxSide, top = Catalogue::BoxSide;
     for (const QPoint &c : cells) {
         left = std::min(left, c.x());
         top = std::min(top, c.y());
@@ -68,7 +73,7 @@ QColor fromBgr(std::uint32_t bgr)
 
 QColor pieceColour(int kind)
 {
-    return fromBgr(kindColours.at(std::size_t(kind - 1)));
+    return fromBgr(Catalogue::PieceColours.at(std::size_t(kind - 1)));
 }
 
 QColor scaled(const QColor &c, double factor)

@@ -1,5 +1,5 @@
-// Drawing helpers shared by the asset generator: piece shapes and colours, colour arithmetic,
-// bevelled cells, lettering outlines and the file writers.
+// Drawing helpers shared by the asset generator: the pieces as the game's catalogue has them,
+// colour arithmetic, bevelled cells, lettering outlines and the file writers.
 #pragma once
 
 #include <QColor>
@@ -15,9 +15,12 @@ class QPainter;
 
 namespace Art {
 
-// The seven kinds in play, in their base orientation: (column, row) cells of a 4 x 4 box.
+// The kinds in play, in their base orientation, from the game's piece catalogue: (column, row)
+// cells of the piece's box, row by row from the top.
 using PieceCells = std::array<QPoint, 4>;
 const PieceCells &pieceCells(int kind);
+// The cells after `turns` quarter turns of the whole box to the right (clockwise).
+PieceCells turnedRight(PieceCells cells, int turns);
 // The cells of a kind moved so that its occupied columns and rows start at 0.
 PieceCells croppedCells(int kind);
 QSize pieceExtent(int kind);

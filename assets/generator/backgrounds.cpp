@@ -21,15 +21,6 @@ struct FallingPiece
     int trail; // faint cells left above the piece as it falls
 };
 
-Art::PieceCells turned(int kind, int turns)
-{
-    Art::PieceCells cells = Art::pieceCells(kind);
-    for (int t = 0; t < turns; ++t)
-        for (QPoint &c : cells)
-            c = QPoint(3 - c.y(), c.x());
-    return cells;
-}
-
 // A dark version of a piece colour that light text still reads over; light colours are dimmed
 // more so that every kind looks about as faint.
 QColor dim(const QColor &colour, double strength)
@@ -64,7 +55,7 @@ QImage background(QSize size, int cell, const std::vector<FallingPiece> &pieces,
     // Then every trail, so that no trail crosses a piece: outlines of the places the piece has
     // just left, fading upwards.
     for (const FallingPiece &piece : pieces) {
-        const Art::PieceCells cells = turned(piece.kind, piece.turns);
+        const Art::PieceCells cells = Art::turnedRight(Art::pieceCells(piece.kind), piece.turns);
         for (const QPoint &c : cells) {
             if (std::any_of(cells.begin(), cells.end(),
                     [&c](const QPoint &o) { return o.x() == c.x() && o.y() < c.y(); }))
@@ -77,7 +68,7 @@ QImage background(QSize size, int cell, const std::vector<FallingPiece> &pieces,
         }
     }
     for (const FallingPiece &piece : pieces)
-        for (const QPoint &c : turned(piece.kind, piece.turns))
+        for (const QPoint &c : Art::turnedRight(Art::pieceCells(piece.kind), piece.turns))
             Art::bevelledCell(p, cellRect(piece.column + c.x(), piece.row + c.y()),
                 dim(Art::pieceColour(piece.kind), 0.24), std::max(1, cell / 8), 0.45);
     return image;

@@ -1,5 +1,5 @@
-// Starting rows: the draws keep the order the game has always used (hole, then per column the
-// fill draw and, for a filled cell, the colour draw), so a scripted generator pins them down.
+// Starting rows. The draws come in a fixed order (hole, then per column the fill draw and, for a
+// filled cell, the colour draw), so that a scripted generator pins every cell down.
 #include "starting_rows.h"
 
 #include "random.h"
@@ -8,8 +8,9 @@
 #include <random>
 
 namespace {
-constexpr int wellColumns = 10;
-constexpr int wellRows = 20;
+constexpr int wellColumns = Catalogue::WellColumns;
+constexpr int wellRows = Catalogue::WellRows;
+constexpr auto &colours = Catalogue::PieceColours;
 } // namespace
 
 std::vector<CellToSet> startingRowCells(int count, const std::function<quint32()> &next)
@@ -24,7 +25,7 @@ std::vector<CellToSet> startingRowCells(int count, const std::function<quint32()
             if (column == hole)
                 continue;
             if (next() % 2 == 1)
-                cells.push_back({column, row, StartRowColours[next() % StartRowColours.size()]});
+                cells.push_back({column, row, colours[next() % colours.size()]});
         }
     }
     return cells;

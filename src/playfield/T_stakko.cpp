@@ -9,32 +9,16 @@
 #include <QPainter>
 #include <algorithm>
 
-const TColor COLORI[14] = {0xAFAF00, 0x09AFAF, 0xAF00AF, 0x0000AF, 0x00AF00, 0xAF0000, 0xAFAFAF,
-    0xAFAF00, 0x09AFAF, 0xAF00AF, 0x0000AF, 0x00AF00, 0xAF0000, 0xAFAFAF};
+using namespace Catalogue;
+
+const TColor COLORI[2 * KindsInPlay]
+    = {PieceColours[0], PieceColours[1], PieceColours[2], PieceColours[3], PieceColours[4],
+        PieceColours[5], PieceColours[6], PieceColours[0], PieceColours[1], PieceColours[2],
+        PieceColours[3], PieceColours[4], PieceColours[5], PieceColours[6]};
+static_assert(KindsInPlay == 7, "COLORI lists each piece colour twice");
 
 namespace {
 const QString ReadOnlyMessage = QStringLiteral("This is a Read-Only Property...");
-const QString OutOfRangeMessage = QStringLiteral("Value out of range...");
-
-// Each kind as four rows of the 4 x 4 box, top row first ('X' filled).
-constexpr const char *Catalogue[16][4] = {
-    {"....", "....", "....", "...."}, // unused: kind 0 builds kind 15
-    {"....", ".XX.", ".XX.", "...."}, // 1 square
-    {".X..", ".X..", ".XX.", "...."}, // 2 L
-    {"..X.", "..X.", ".XX.", "...."}, // 3 J
-    {".X..", ".X..", ".X..", ".X.."}, // 4 bar
-    {"....", "XX..", ".XX.", "...."}, // 5 Z
-    {"....", ".XX.", "XX..", "...."}, // 6 S
-    {"....", ".X..", "XXX.", "...."}, // 7 T
-    {"....", "X.X.", "XXX.", "...."}, // 8 U
-    {"....", "X.X.", "XXX.", "X.X."}, // 9 H
-    {"....", "X.X.", "XXX.", ".X.."}, // 10
-    {"X.X.", "X.X.", "X.X.", "X.X."}, // 11 two bars
-    {"XXXX", "X..X", "X..X", "XXXX"}, // 12 frame
-    {"....", ".X..", "XXX.", ".X.."}, // 13 plus
-    {"....", "X.X.", ".X..", "X.X."}, // 14 diagonal cross
-    {"X.X.", "...X", "X...", ".X.X"}, // 15 scattered
-};
 } // namespace
 
 TSTAKKO::TSTAKKO(QWidget *AOwner) : QWidget(AOwner)
@@ -48,7 +32,8 @@ TSTAKKO::TSTAKKO(QWidget *AOwner) : QWidget(AOwner)
     FNextPiece = 1;
     FNumberOfType = 8;
     FSquareDimension = 15;
-    resize(9 * FSquareDimension, 19 * FSquareDimension);
+    // One cell short of the well each way, until SquareDimension is next set.
+    resize((WellColumns - 1) * FSquareDimension, (WellRows - 1) * FSquareDimension);
     FBackGroundColor = clBlack;
     FBlocktype = btNormal;
     for (auto &column : FGrid)
@@ -68,34 +53,34 @@ QWidget *TSTAKKO::PreviewForm() const
 
 TColor TSTAKKO::CellAt(int column, int row) const
 {
-    if (column < 0 || column > 9 || row < 0 || row > 19)
+    if (column < 0 || column >= WellColumns || row < 0 || row >= WellRows)
         return FBackGroundColor;
     return FGrid[column][row];
 }
 
 TColor TSTAKKO::PieceCellAt(int i, int j) const
 {
-    if (i < 0 || i > 3 || j < 0 || j > 3)
+    if (i < 0 || i >= BoxSide || j < 0 || j >= BoxSide)
         return FBackGroundColor;
     return FPieceCells[i][j];
 }
 
 void TSTAKKO::MakeObj(const int kind)
 {
-    const TColor drawn = COLORI[Random(14)];
+    const TColor drawn = COLORI[Random(int(std::size(COLORI)))];
     for (auto &column : FPieceCells)
         std::fill(std::begin(column), std::end(column), FBackGroundColor);
-    const int shape = (kind >= 1 && kind <= 14) ? kind : 15;
-    const TColor colour = shape <= 7 ? COLORI[shape - 1] : drawn;
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-            if (Catalogue[shape][j][i] == 'X')
+    const int shape = (kind >= 1 && kind < LastKind) ? kind : LastKind;
+    const TColor colour = shape <= KindsInPlay ? PieceColours[shape - 1] : drawn;
+    for (int j = 0; j < BoxSide; ++j)
+        for (int i = 0; i < BoxSide; ++i)
+            if (IsFilled(shape, i, j))
                 FPieceCells[i][j] = colour;
 }
 
 void TSTAKKO::NEW_GAME()
 {
-    FPieceX = 4;
+    FPieceX = EntryColumn;
     FPieceY = -2;
     FCurrentPiece = 1 + Random(FNumberOfType - 1);
     FNextPiece = 1 + Random(FNumberOfType - 1);
@@ -122,7 +107,7 @@ void TSTAKKO::NOT_DELETED_COUNT(int value)
 
 void TSTAKKO::SET_NEXT_PIECE(int value)
 {
-    if (value < 1 || value > 15) {
+    if (value < 1 || value > LastKind) {
         ShowMessage(
             QStringLiteral("There is only 15 [1..15] kind of pieces...") + QString::number(value));
         return;
@@ -139,7 +124,8 @@ void TSTAKKO::SET_NEXT_PIECE(int value)
 
 void TSTAKKO::SET_N_TYPE(int value)
 {
-    if (value < 8 || value > 15) {
+    // Random kinds are 1 to value - 1: at least the kinds in play, at most all but the last.
+    if (value < KindsInPlay + 1 || value > LastKind) {
         ShowMessage(OutOfRangeMessage);
         return;
     }
@@ -182,7 +168,7 @@ void TSTAKKO::SET_SQUARE_DIM(int value)
     auto side = [](long long cells, int v) {
         return int(std::clamp(cells * v, 0LL, (long long)QWIDGETSIZE_MAX));
     };
-    resize(side(10, value), side(20, value));
+    resize(side(WellColumns, value), side(WellRows, value));
 }
 
 void TSTAKKO::SET_SIL(bool value)
@@ -216,7 +202,7 @@ void TSTAKKO::SET_P_SIZE(int value)
     if (value <= 2 || value == FPreviewSize)
         return;
     FPreviewSize = value;
-    const int side = int(std::min(4LL * value, (long long)QWIDGETSIZE_MAX));
+    const int side = int(std::min((long long)BoxSide * value, (long long)QWIDGETSIZE_MAX));
     FPreviewForm->resize(side, side);
 }
 

@@ -9,32 +9,18 @@
 #include <QPainter>
 #include <algorithm>
 
+using namespace Catalogue;
+
 namespace {
-struct Bevel
-{
-    TColor face;
-    TColor highlight;
-    TColor shadow;
-};
-
-constexpr Bevel PieceBevels[7] = {
-    {0xAFAF00, clAqua, 0x8F8F00},
-    {0x09AFAF, clYellow, 0x008F8F},
-    {0xAF00AF, clFuchsia, 0x8F008F},
-    {0x0000AF, clRed, 0x00008F},
-    {0x00AF00, clLime, 0x008F00},
-    {0xAF0000, clBlue, 0x8F0000},
-    {0xAFAFAF, clWhite, 0x848484},
-};
-
-// A colour outside the seven piece colours gets a lighter and a darker shade of itself.
+// The bevel of a cell: the piece colours have their own; any other colour gets a lighter and a
+// darker shade of itself.
 Bevel bevelFor(TColor colour)
 {
-    for (const Bevel &b : PieceBevels)
-        if (b.face == colour)
-            return b;
+    for (std::size_t k = 0; k < PieceColours.size(); ++k)
+        if (PieceColours[k] == colour)
+            return PieceBevels[k];
     const QColor c = toQColor(colour);
-    return {colour, fromQColor(c.lighter(150)), fromQColor(c.darker(125))};
+    return {fromQColor(c.lighter(150)), fromQColor(c.darker(125))};
 }
 } // namespace
 
@@ -73,13 +59,13 @@ void TSTAKKO::Paint()
     FBatching = true;
     FPaintPending = false;
     syncSurface();
-    FCellWidth = width() / 10;
-    FCellHeight = height() / 20;
+    FCellWidth = width() / WellColumns;
+    FCellHeight = height() / WellRows;
     FCanvas.setPenColor(FBackGroundColor);
     FCanvas.setBrushColor(FBackGroundColor);
     FCanvas.Rectangle(0, 0, width(), height());
-    for (int c = 0; c < 10; ++c)
-        for (int r = 0; r < 20; ++r)
+    for (int c = 0; c < WellColumns; ++c)
+        for (int r = 0; r < WellRows; ++r)
             QUADRATO(c, r, FGrid[c][r]);
     if (outer) {
         FBatching = false;
@@ -129,11 +115,11 @@ void TSTAKKO::QUADRATO(int column, int row, TColor colour)
 
 void TSTAKKO::DISEGNA_PEZZO(const int column, const int row, const bool show)
 {
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < BoxSide; ++i) {
+        for (int j = 0; j < BoxSide; ++j) {
             const long long x = (long long)column + i;
             const long long y = (long long)row + j;
-            if (x <= 9 && y <= 19 && filled(FPieceCells[i][j]))
+            if (x < WellColumns && y < WellRows && filled(FPieceCells[i][j]))
                 QUADRATO(int(x), int(y), show ? FPieceCells[i][j] : FBackGroundColor);
         }
     }
@@ -146,8 +132,8 @@ void TSTAKKO::SHOW_NEXT()
     canvas.setBrushColor(FBackGroundColor);
     canvas.Rectangle(0, 0, FPreviewForm->width(), FPreviewForm->height());
     const long long s = FPreviewSize;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < BoxSide; ++i) {
+        for (int j = 0; j < BoxSide; ++j) {
             const TColor cell = FPieceCells[i][j];
             canvas.setPenColor(FShowBorderColor ? cell : FBackGroundColor);
             canvas.setBrushColor(FShowFillColor ? cell : FBackGroundColor);

@@ -10,9 +10,18 @@
 #include <algorithm>
 #include <climits>
 
+using namespace Catalogue;
+
 namespace {
-constexpr int Columns = 10;
-constexpr int Rows = 20;
+constexpr int Columns = WellColumns;
+constexpr int Rows = WellRows;
+
+// The direction codes of CAN_MOVE.
+enum Direction : int { Down = 0, Right = 1, Left = 2, Here = -1 };
+
+// The turn code of RUOTA_PEZZO for a clockwise quarter turn; any other turns anticlockwise.
+constexpr int Clockwise = 2;
+constexpr int Anticlockwise = 1;
 
 bool inWell(long long column, long long row)
 {
@@ -22,7 +31,7 @@ bool inWell(long long column, long long row)
 
 bool TSTAKKO::POSI(int column, int row, int i, int j) const
 {
-    if (i < 0 || i > 3 || j < 0 || j > 3 || !filled(FPieceCells[i][j]))
+    if (i < 0 || i >= BoxSide || j < 0 || j >= BoxSide || !filled(FPieceCells[i][j]))
         return true;
     const long long x = (long long)column + i;
     const long long y = (long long)row + j;
@@ -36,13 +45,13 @@ bool TSTAKKO::CAN_MOVE(const int direction, const int column, const int row) con
     long long x = column;
     long long y = row;
     switch (direction) {
-    case 0:
+    case Down:
         ++y;
         break;
-    case 1:
+    case Right:
         ++x;
         break;
-    case 2:
+    case Left:
         --x;
         break;
     default:
@@ -51,8 +60,8 @@ bool TSTAKKO::CAN_MOVE(const int direction, const int column, const int row) con
     // A box pushed past the range of int has nowhere to go.
     if (x < INT_MIN || x > INT_MAX || y < INT_MIN || y > INT_MAX)
         return false;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < BoxSide; ++i)
+        for (int j = 0; j < BoxSide; ++j)
             if (!POSI(int(x), int(y), i, j))
                 return false;
     return true;
@@ -62,27 +71,27 @@ bool TSTAKKO::lockOut() const
 {
     // A lock ends the game when the piece has cells above the well or does not fit where it is
     // (which only happens to a piece stepped on after the game was already blocked).
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < BoxSide; ++i)
+        for (int j = 0; j < BoxSide; ++j)
             if (filled(FPieceCells[i][j]) && (long long)FPieceY + j < 0)
                 return true;
-    return !CAN_MOVE(-1, FPieceX, FPieceY);
+    return !CAN_MOVE(Here, FPieceX, FPieceY);
 }
 
 int TSTAKKO::MOVE_DOWN()
 {
-    if (CAN_MOVE(0, FPieceX, FPieceY)) {
+    if (CAN_MOVE(Down, FPieceX, FPieceY)) {
         DISEGNA_PEZZO(FPieceX, FPieceY, false);
         if (FPieceY < INT_MAX) // only an empty box (before the first game) can fall this far
             ++FPieceY;
         DISEGNA_PEZZO(FPieceX, FPieceY, true);
-        return CAN_MOVE(0, FPieceX, FPieceY) ? DropMoved : DropResting;
+        return CAN_MOVE(Down, FPieceX, FPieceY) ? DropMoved : DropResting;
     }
 
     const bool gameOver = lockOut();
     SALVA_PEZZO(FPieceX, FPieceY);
     FLastDeletedLine = FULL_LINES(FPieceY);
-    FPieceX = 4;
+    FPieceX = EntryColumn;
     FPieceY = -1;
     FCurrentPiece = FNextPiece;
     FNextPiece = 1 + Random(FNumberOfType - 1);
@@ -92,12 +101,12 @@ int TSTAKKO::MOVE_DOWN()
     }
     MakeObj(FCurrentPiece);
     ++FNumberOfPieces;
-    return (!gameOver && CAN_MOVE(0, 4, -1)) ? DropLocked : DropBlocked;
+    return (!gameOver && CAN_MOVE(Down, EntryColumn, -1)) ? DropLocked : DropBlocked;
 }
 
 bool TSTAKKO::MOVE_LEFT()
 {
-    if (!CAN_MOVE(2, FPieceX, FPieceY))
+    if (!CAN_MOVE(Left, FPieceX, FPieceY))
         return false;
     DISEGNA_PEZZO(FPieceX, FPieceY, false);
     --FPieceX;
@@ -107,7 +116,7 @@ bool TSTAKKO::MOVE_LEFT()
 
 bool TSTAKKO::MOVE_RIGHT()
 {
-    if (!CAN_MOVE(1, FPieceX, FPieceY))
+    if (!CAN_MOVE(Right, FPieceX, FPieceY))
         return false;
     DISEGNA_PEZZO(FPieceX, FPieceY, false);
     ++FPieceX;
@@ -118,33 +127,31 @@ bool TSTAKKO::MOVE_RIGHT()
 void TSTAKKO::ROTATE_LEFT()
 {
     DISEGNA_PEZZO(FPieceX, FPieceY, false);
-    RUOTA_PEZZO(1, FPieceX, FPieceY, FPieceCells);
+    RUOTA_PEZZO(Anticlockwise, FPieceX, FPieceY, FPieceCells);
     DISEGNA_PEZZO(FPieceX, FPieceY, true);
 }
 
 void TSTAKKO::ROTATE_RIGHT()
 {
     DISEGNA_PEZZO(FPieceX, FPieceY, false);
-    RUOTA_PEZZO(2, FPieceX, FPieceY, FPieceCells);
+    RUOTA_PEZZO(Clockwise, FPieceX, FPieceY, FPieceCells);
     DISEGNA_PEZZO(FPieceX, FPieceY, true);
 }
 
-void TSTAKKO::RUOTA_PEZZO(const int turn, const int column, const int row, TColor box[4][4]) const
+void TSTAKKO::RUOTA_PEZZO(
+    const int turn, const int column, const int row, TColor box[BoxSide][BoxSide]) const
 {
     if (!box)
         return;
-    TColor turned[4][4];
-    std::copy(&box[0][0], &box[0][0] + 16, &turned[0][0]);
-    const int quarters = turn == 2 ? 3 : 1;
-    for (int q = 0; q < quarters; ++q) {
-        TColor before[4][4];
-        std::copy(&turned[0][0], &turned[0][0] + 16, &before[0][0]);
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r)
-                turned[c][r] = before[3 - r][c];
+    TColor turned[BoxSide][BoxSide];
+    for (int i = 0; i < BoxSide; ++i) {
+        for (int j = 0; j < BoxSide; ++j) {
+            const BoxCell to = turn == Clockwise ? TurnedRight({i, j}) : TurnedLeft({i, j});
+            turned[to.column][to.row] = box[i][j];
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < BoxSide; ++i) {
+        for (int j = 0; j < BoxSide; ++j) {
             if (!filled(turned[i][j]))
                 continue;
             const long long x = (long long)column + i;
@@ -155,14 +162,14 @@ void TSTAKKO::RUOTA_PEZZO(const int turn, const int column, const int row, TColo
                 return;
         }
     }
-    std::copy(&turned[0][0], &turned[0][0] + 16, &box[0][0]);
+    std::copy(&turned[0][0], &turned[0][0] + BoxSide * BoxSide, &box[0][0]);
 }
 
 int TSTAKKO::SEND_BOTTOM()
 {
     DISEGNA_PEZZO(FPieceX, FPieceY, false);
     int n = 0;
-    while (FPieceY < INT_MAX && CAN_MOVE(0, FPieceX, FPieceY)) {
+    while (FPieceY < INT_MAX && CAN_MOVE(Down, FPieceX, FPieceY)) {
         ++FPieceY;
         ++n;
         if (FPieceY >= Rows) // only an empty box gets here: nothing below can stop it
@@ -174,8 +181,8 @@ int TSTAKKO::SEND_BOTTOM()
 
 void TSTAKKO::SALVA_PEZZO(int column, int row)
 {
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < BoxSide; ++i) {
+        for (int j = 0; j < BoxSide; ++j) {
             const long long x = (long long)column + i;
             const long long y = (long long)row + j;
             // Cells outside the well (above it, after a lock-out) have nowhere to go.
@@ -188,7 +195,7 @@ void TSTAKKO::SALVA_PEZZO(int column, int row)
 int TSTAKKO::FULL_LINES(int row)
 {
     int n = 0;
-    for (long long r = row; r <= (long long)row + 3; ++r) {
+    for (long long r = row; r < (long long)row + BoxSide; ++r) {
         if (r < 0 || r >= Rows)
             continue;
         bool full = true;
@@ -209,14 +216,14 @@ int TSTAKKO::FULL_LINES(int row)
 
 void TSTAKKO::SET_PIECE(int column, int row, TColor colour)
 {
-    if (column < 0 || column > 9 || row < -1 || row > 19) {
-        ShowMessage(QStringLiteral("Value out of range..."));
+    if (column < 0 || column >= Columns || row < -1 || row >= Rows) {
+        ShowMessage(OutOfRangeMessage);
         return;
     }
     int r = row;
     if (row == -1) {
         r = 0;
-        while (r != 19 && !filled(FGrid[column][r + 1]))
+        while (r != Rows - 1 && !filled(FGrid[column][r + 1]))
             ++r;
     }
     FGrid[column][r] = colour;
@@ -226,8 +233,8 @@ void TSTAKKO::SET_PIECE(int column, int row, TColor colour)
 
 void TSTAKKO::INSERT_LINE(int hole, TColor colour)
 {
-    if (hole < 0 || hole > 9) {
-        ShowMessage(QStringLiteral("Value out of range..."));
+    if (hole < 0 || hole >= Columns) {
+        ShowMessage(OutOfRangeMessage);
         return;
     }
     if (colour == FBackGroundColor) {
@@ -255,8 +262,8 @@ int TSTAKKO::GET_FREE_LINES(bool highlight)
             syncSurface();
             FCanvas.setPenColor(clWhite);
             FCanvas.setBrushColor(FBackGroundColor);
-            FCanvas.Rectangle(
-                0, (long long)r * FCellHeight, 10LL * FCellWidth, (long long)(r + 1) * FCellHeight);
+            FCanvas.Rectangle(0, (long long)r * FCellHeight, (long long)Columns * FCellWidth,
+                (long long)(r + 1) * FCellHeight);
         }
     }
     return result;
@@ -265,38 +272,42 @@ int TSTAKKO::GET_FREE_LINES(bool highlight)
 void TSTAKKO::MAKE_SCREEN()
 {
     Randomize();
-    auto lay = [this](int c, int r) { P(c, r, COLORI[Random(14)]); };
+    const int colours = int(std::size(COLORI));
+    auto lay = [this, colours](int c, int r) { P(c, r, COLORI[Random(colours)]); };
+    constexpr int bottom = Rows - 1;
+    constexpr int right = Columns - 1;
     switch (FScreenNumber) {
-    case 1:
-    case 2:
-        for (int r = 12; r <= 19; ++r) {
+    case 1: // two side walls, eight rows high
+    case 2: // and two inner posts, six rows high
+        for (int r = bottom - 7; r <= bottom; ++r) {
             lay(0, r);
-            lay(9, r);
+            lay(right, r);
         }
         if (FScreenNumber == 2) {
-            for (int r = 14; r <= 19; ++r) {
+            for (int r = bottom - 5; r <= bottom; ++r) {
                 lay(3, r);
-                lay(6, r);
+                lay(right - 3, r);
             }
         }
         break;
-    case 3:
+    case 3: // 21 cells scattered over the bottom five rows, never in the last column
         for (int k = 0; k < 21; ++k) {
-            const TColor colour = COLORI[Random(14)];
-            const int r = 19 - Random(5);
-            const int c = Random(9);
+            const TColor colour = COLORI[Random(colours)];
+            const int r = bottom - Random(5);
+            const int c = Random(right);
             P(c, r, colour);
         }
         break;
-    case 4:
-        for (int r = 10; r <= 19; ++r) {
-            lay(r - 10, r);
-            lay(19 - r, r);
+    case 4: // a cross of two diagonals, as tall as the well is wide
+        for (int k = 0; k < Columns; ++k) {
+            const int r = Rows - Columns + k;
+            lay(k, r);
+            lay(right - k, r);
         }
         break;
-    case 5:
+    case 5: // a chequerboard over the bottom six rows
         for (int c = 0; c < Columns; ++c)
-            for (int r = 14; r <= 19; ++r)
+            for (int r = bottom - 5; r <= bottom; ++r)
                 if ((c + r) % 2 == 0)
                     lay(c, r);
         break;

@@ -1,4 +1,5 @@
 // The starting rows: which draws fill which cells, and how many rows a count gives.
+#include "T_stakko.h"
 #include "starting_rows.h"
 #include "test_registry.h"
 
@@ -7,11 +8,12 @@
 #include <algorithm>
 
 namespace {
-constexpr int wellColumns = 10;
-constexpr int wellRows = 20;
+constexpr int wellColumns = Catalogue::WellColumns;
+constexpr int wellRows = Catalogue::WellRows;
 
 // The well's rows from the bottom up, empty rows above the highest filled one left out: '.' is an
-// empty cell, '1'..'7' a cell in the colour of that piece kind, '?' a colour not among them.
+// empty cell, '1'..'7' a cell in the colour the playfield gives that piece kind (COLORI), '?' a
+// colour not among them, as a copy of the colours that drifted would give.
 QStringList pictureFromTheBottom(const std::vector<CellToSet> &cells)
 {
     QStringList rows(wellRows, QString(wellColumns, QLatin1Char('.')));
@@ -21,10 +23,10 @@ QStringList pictureFromTheBottom(const std::vector<CellToSet> &cells)
         QChar &place = rows[wellRows - 1 - cell.row][cell.column];
         if (place != QLatin1Char('.'))
             return {QStringLiteral("cell set twice: %1,%2").arg(cell.column).arg(cell.row)};
-        const auto kind = std::find(StartRowColours.begin(), StartRowColours.end(), cell.colour);
-        place = kind == StartRowColours.end()
-            ? QLatin1Char('?')
-            : QChar(u'1' + char16_t(kind - StartRowColours.begin()));
+        const TColor *kinds = COLORI;
+        const TColor *end = COLORI + Catalogue::KindsInPlay;
+        const TColor *kind = std::find(kinds, end, cell.colour);
+        place = kind == end ? QLatin1Char('?') : QChar(u'1' + char16_t(kind - kinds));
     }
     while (!rows.isEmpty() && rows.last() == QString(wellColumns, QLatin1Char('.')))
         rows.removeLast();

@@ -127,6 +127,32 @@ private slots:
         QCOMPARE(pixelAt(*well, 80 + offset.x(), 120 + offset.y()), TColor(colour));
     }
 
+    // Each piece colour, as MakeObj gives it, bevels with the catalogue's highlight and shadow.
+    void pieceBevels_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 1; kind <= Catalogue::KindsInPlay; ++kind)
+            QTest::addRow("kind %d", kind) << kind;
+    }
+    void pieceBevels()
+    {
+        QFETCH(int, kind);
+        auto well = makeWell();
+        well->SET_SQUARE_DIM(40);
+        well->SET_BLOCK_TYPE(btButton);
+        well->MakeObj(kind);
+        TColor colour = clBlack;
+        for (int i = 0; i < Catalogue::BoxSide; ++i)
+            for (int j = 0; j < Catalogue::BoxSide; ++j)
+                if (well->PieceCellAt(i, j) != well->BackGroundColor())
+                    colour = well->PieceCellAt(i, j);
+        well->QUADRATO(0, 0, colour);
+        const Catalogue::Bevel bevel = Catalogue::PieceBevels[std::size_t(kind - 1)];
+        QCOMPARE(pixelAt(*well, 20, 20), Catalogue::PieceColours[std::size_t(kind - 1)]);
+        QCOMPARE(pixelAt(*well, 1, 1), bevel.highlight);
+        QCOMPARE(pixelAt(*well, 39, 39), bevel.shadow);
+    }
+
     // Colours outside the seven piece colours bevel with a lighter and a darker shade.
     void buttonBevelOfOtherColours()
     {

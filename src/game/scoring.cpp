@@ -1,6 +1,6 @@
-// Scoring and level-up rules. The lock reward keeps its original floating-point form: with the
-// values the game uses every step is exact, and the form is what fixes the minimum and the
-// rounding for any other value an edited settings file might bring in.
+// Scoring and level-up rules. The lock reward is computed in floating point: with the values the
+// game uses every step is exact, and the floating-point form fixes the minimum and the rounding
+// for any other value an edited settings file might bring in.
 #include "scoring.h"
 
 #include <cmath>

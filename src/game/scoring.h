@@ -14,8 +14,9 @@ int LineClearBonus(int rows);
 // The score after the points for one locked piece are added. noPreview is 1 with the next-piece
 // preview hidden (worth half as much again); dropBonus is the piece's move count, held as a
 // non-positive number, which lowers the reward above the first level but not below 7. The
-// arithmetic is done in floating point and truncated, as the game has always scored; a result
-// beyond the 32-bit range saturates.
+// reward is (1 + noPreview / 2) x (4 x level + 4), plus dropBonus above the first level; it is
+// added to the score in floating point and the sum truncated toward zero, and a result beyond
+// the 32-bit range saturates.
 qint32 LockReward(qint32 score, qint32 level, qint32 noPreview, qint32 dropBonus);
 
 struct LevelUp

@@ -23,6 +23,11 @@ bool EntersHighScores(const HighScoreTable &table, qint32 score)
     return score > table.Scores[HighScoreRows - 1];
 }
 
+bool IsNewBestScore(const HighScoreTable &table, qint32 score)
+{
+    return score > table.Scores[0];
+}
+
 void InsertHighScore(HighScoreTable &table, qint32 &newEntryRow)
 {
     newEntryRow = CandidateSlot;

@@ -3,6 +3,7 @@
 #include "main_form.h"
 
 #include "T_stakko.h"
+#include "game_counters.h"
 #include "key_map.h"
 #include "new_score_form.h"
 #include "picture_image.h"
@@ -14,6 +15,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+
+namespace {
+// The window's counter fields as one value, and back.
+GameCounters countersOf(const TMainForm &form)
+{
+    return {form.FScore, form.FLines, form.FLevelLines, form.FLevelStep, form.FDropBonus};
+}
+
+void storeCounters(TMainForm &form, const GameCounters &counters)
+{
+    form.FScore = counters.score;
+    form.FLines = counters.lines;
+    form.FLevelLines = counters.levelLines;
+    form.FLevelStep = counters.levelStep;
+    form.FDropBonus = counters.dropBonus;
+}
+} // namespace
 
 void TMainForm::setTimerEnabled(bool enabled)
 {
@@ -33,23 +51,23 @@ void TMainForm::playCue(const char *cue, bool noStop)
     PlaySound(cue, flags);
 }
 
+void TMainForm::clearPauseMarks()
+{
+    MMPauseItem->setChecked(false);
+    PauseImage->hide();
+}
+
 void TMainForm::MMNewItemClick()
 {
-    if (FGameOver == GamePaused) {
-        MMPauseItem->setChecked(false);
-        PauseImage->hide();
-    }
+    if (FGameOver == GamePaused)
+        clearPauseMarks();
     OverImage->hide();
     MMPauseItem->setEnabled(true);
     FStartLevel = FMenuLevel;
-    FLevelStep = FMenuLevel;
     FGameOver = GameRunning;
-    FScore = 0;
+    storeCounters(*this, GameCounters::newGame(FStartLevel));
     FLevel = 0;
-    FLines = 0;
-    LinesLabel->setText(QStringLiteral("0"));
-    FLevelLines = 0;
-    FDropBonus = 0;
+    LinesLabel->setText(QString::number(FLines));
     ScoreLabel->setText(QString::number(FScore));
     SetLevel(FStartLevel);
     STAKKO->SET_SCREEN(0);
@@ -65,7 +83,7 @@ void TMainForm::MMNewItemClick()
 
 TImage *TMainForm::previewPicture(int index) const
 {
-    return index >= 0 && index < 7 ? FPreviewImages[index] : nullptr;
+    return index >= 0 && index < int(FPreviewImages.size()) ? FPreviewImages[index] : nullptr;
 }
 
 void TMainForm::showNextPiecePicture()
@@ -79,7 +97,7 @@ void TMainForm::showNextPiecePicture()
 
 void TMainForm::SetLevel(int level)
 {
-    if (level < 0 || level > 9)
+    if (level < 0 || level >= int(LevelIntervals.size()))
         return;
     FLevel = level;
     Timer1->setInterval(LevelIntervals[level]);
@@ -108,20 +126,13 @@ void TMainForm::lockSteps()
     const int cleared = STAKKO->LastDeletedLine();
     if (cleared > 0)
         playCue("SND_LINE", false);
-    FScore = LockReward(FScore, FLevel, FNoPreview, FDropBonus);
-    FDropBonus = 0;
-    FScore = AddPoints(FScore, LineClearBonus(cleared));
-    FLines = AddPoints(FLines, cleared);
-    FLevelLines = AddPoints(FLevelLines, cleared);
+    GameCounters counters = countersOf(*this);
+    const bool levelUp = counters.lock(FLevel, FNoPreview, cleared);
+    storeCounters(*this, counters);
     ScoreLabel->setText(QString::number(FScore));
     LinesLabel->setText(QString::number(FLines));
-
-    const LevelUp up = levelUpAfterLock(FLevel, FLevelLines, FLevelStep);
-    if (up.due) {
-        FLevelLines = up.levelLines;
-        FLevelStep = up.levelStep;
+    if (levelUp)
         SetLevel(FLevel + 1);
-    }
 
     if (FNoPreview == 0 && STAKKO->GET_PIECE() - 1 != FPreviewShown)
         showNextPiecePicture();
@@ -135,21 +146,18 @@ void TMainForm::gameOverSteps()
     OverImage->show();
     MMPauseItem->setEnabled(false);
 
-    if (FScore <= HighScoreTable.Scores[9])
+    if (!EntersHighScores(HighScoreTable, FScore))
         return;
     TNewScoreForm dialog(this, FSoundOn);
     if (dialog.exec() != TNewScoreForm::mrOk)
         return;
-    if (FScore > HighScoreTable.Scores[0])
+    if (IsNewBestScore(HighScoreTable, FScore))
         HSLabel->setText(QString::number(FScore));
-    HighScoreTable.Names[10] = dialog.name();
-    HighScoreTable.Scores[10] = FScore;
-    HighScoreTable.StartLevels[10] = FStartLevel + 1;
-    HighScoreTable.EndLevels[10] = FLevel + 1;
-    HighScoreTable.Lines[10] = FLines;
+    SetEntry(HighScoreTable, CandidateSlot,
+        {dialog.name(), FScore, FStartLevel + 1, FLevel + 1, FLines});
     InsertHighScore();
     MMHiscoresItemClick();
-    FNewEntryRow = -1;
+    FNewEntryRow = NoNewEntry;
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event)
@@ -181,7 +189,9 @@ void TMainForm::FormKeyDown(const std::uint16_t &Key, Qt::KeyboardModifiers)
         break;
     case KeyAction::Drop: {
         const int rows = STAKKO->SEND_BOTTOM();
-        FScore = AddPoints(FScore, rows);
+        GameCounters counters = countersOf(*this);
+        counters.addDrop(rows);
+        storeCounters(*this, counters);
         if (rows > 0)
             playCue("SND_DOWN", true);
         return;
@@ -189,14 +199,15 @@ void TMainForm::FormKeyDown(const std::uint16_t &Key, Qt::KeyboardModifiers)
     case KeyAction::None:
         return;
     }
-    FDropBonus = AddPoints(FDropBonus, -1);
+    GameCounters counters = countersOf(*this);
+    counters.chargeMove();
+    storeCounters(*this, counters);
 }
 
 void TMainForm::MMPauseItemClick()
 {
     if (FGameOver == GamePaused) {
-        MMPauseItem->setChecked(false);
-        PauseImage->hide();
+        clearPauseMarks();
         FGameOver = GameRunning;
         setTimerEnabled(true);
     } else {

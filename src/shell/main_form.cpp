@@ -9,6 +9,7 @@
 #include "picture_image.h"
 #include "shape.h"
 #include "sound.h"
+#include "stakko_config.h"
 #include "virtual_keys.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 TMainForm *MainForm = nullptr;
 
@@ -78,35 +80,33 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     if (ApplicationTitle() != QLatin1String("Stakko"))
         SetApplicationTitle(QStringLiteral("Stakko"));
 
-    // 1. The window and its components.
+    // The window and its components.
     buildLayout();
     buildMenus();
 
-    // 2. Version.
-    FVersion = QStringLiteral("1.68");
+    // The version text shown in About and compared by the update check.
+    FVersion = QString::fromLatin1(StakkoConfig::VersionText);
 
-    // 3. The application's deactivation handler.
+    // A running game pauses when the application loses the focus.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             ApplicationDeactivate();
     });
 
-    // 10. Initial values of the game state.
+    // The state before the first game: stopped, nothing marked, large size, no tray.
     FGameOver = GameStopped;
-    FNewEntryRow = -1;
+    FNewEntryRow = NoNewEntry;
     FTrayOn = false;
     FSizeMode = 2;
     FPreviewImages = PImagex;
 
-    // 11. An empty candidate slot.
-    HighScoreTable.Names[10].clear();
-    HighScoreTable.Scores[10] = HighScoreTable.StartLevels[10] = HighScoreTable.EndLevels[10]
-        = HighScoreTable.Lines[10] = 0;
+    // An empty candidate slot.
+    SetEntry(HighScoreTable, CandidateSlot, HighScoreEntry {});
 
-    // 12. Stored options and table.
+    // Stored options and table.
     LoadFromRegistry();
 
-    // 14 to 17. Menus and the best score from what was loaded.
+    // Menu marks and the best score from what was loaded.
     applyStoredOptions();
 
     PreloadSounds();
@@ -275,6 +275,11 @@ void TMainForm::buildMenus()
     MMSR7 = item(MMStartingRowsItem, "MMSR7", "&7", &TMainForm::MMSR7Click);
     MMSR9 = item(MMStartingRowsItem, "MMSR9", "&9", &TMainForm::MMSR9Click);
     radioGroup({MMSR0, MMSR1, MMSR3, MMSR5, MMSR7, MMSR9});
+    // Each item carries its number of rows, which marks it when that number is chosen.
+    for (const auto &[action, rows] :
+        {std::pair {MMSR0, 0}, std::pair {MMSR1, 1}, std::pair {MMSR3, 3}, std::pair {MMSR5, 5},
+            std::pair {MMSR7, 7}, std::pair {MMSR9, 9}})
+        action->setData(rows);
 
     MMSizeSubItem = MMOptionsItem->addMenu(QStringLiteral("Si&ze"));
     MMSizeSubItem->setObjectName(QStringLiteral("MMSizeSubItem"));

@@ -106,7 +106,7 @@ public:
 
     // The ten best games and the candidate slot.
     ::HighScoreTable HighScoreTable;
-    std::int32_t FNewEntryRow = -1;
+    std::int32_t FNewEntryRow = NoNewEntry;
 
     void SetLevel(int level);
     void BuildStartingRows(int count);
@@ -159,6 +159,7 @@ private:
     void buildMenus();
     void applyStoredOptions();
     void setTimerEnabled(bool enabled);
+    void clearPauseMarks();
     void playCue(const char *cue, bool noStop);
     void lockSteps();
     void gameOverSteps();

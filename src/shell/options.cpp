@@ -7,7 +7,18 @@
 #include "starting_rows.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
+
+namespace {
+// Marks the Starting Rows item of that many rows; with no such item the marks stay as they are.
+void markStartRows(const TMainForm &form, int rows)
+{
+    for (QAction *item : form.MMSR0->actionGroup()->actions())
+        if (item->data().toInt() == rows)
+            item->setChecked(true);
+}
+} // namespace
 
 void TMainForm::chooseStartLevel(int index)
 {
@@ -59,9 +70,7 @@ void TMainForm::MM10Click()
 void TMainForm::chooseStartRows(int rows)
 {
     FStartRows = rows;
-    for (QAction *item : {MMSR0, MMSR1, MMSR3, MMSR5, MMSR7, MMSR9})
-        if (item->objectName() == QStringLiteral("MMSR%1").arg(rows))
-            item->setChecked(true);
+    markStartRows(*this, rows);
 }
 
 void TMainForm::MMSR0Click()
@@ -125,14 +134,12 @@ void TMainForm::applyStoredOptions()
     if (FTrayOn)
         MMToTrayItem->setChecked(true);
     FMenuLevel = FStartLevel;
-    HSLabel->setText(QString::number(HighScoreTable.Scores[0]));
+    HSLabel->setText(BestScoreText(HighScoreTable));
     if (FSoundOn)
         MMSoundItem->setChecked(true);
     if (FNoPreview == 0)
         MMPreviewItem->setChecked(true);
-    for (QAction *item : {MMSR0, MMSR1, MMSR3, MMSR5, MMSR7, MMSR9})
-        if (item->objectName() == QStringLiteral("MMSR%1").arg(FStartRows))
-            item->setChecked(true);
+    markStartRows(*this, FStartRows);
     if (FStartLevel >= 0 && FStartLevel <= 9)
         MMLevel[FStartLevel]->setChecked(true);
 }

@@ -1,4 +1,5 @@
-// Points for a locked piece and for cleared rows.
+// The scoring rules at the edges of their ranges: values an edited settings file could bring in.
+// Their values in play are tabled with the counters of a game (tst_game_counters.cpp).
 #include "scoring.h"
 #include "test_registry.h"
 
@@ -15,49 +16,6 @@ class TestScoring : public QObject
     Q_OBJECT
 
 private slots:
-    // What one locked piece is worth, by level index, preview and moves made on the piece.
-    void lockReward_data()
-    {
-        QTest::addColumn<qint32>("level");
-        QTest::addColumn<qint32>("noPreview");
-        QTest::addColumn<qint32>("dropBonus");
-        QTest::addColumn<qint32>("reward");
-
-        QTest::newRow("level 1, preview on") << 0 << 0 << 0 << 4;
-        QTest::newRow("level 1, preview on, moves are free") << 0 << 0 << -5 << 4;
-        QTest::newRow("level 1, preview off") << 0 << 1 << -3 << 6;
-        QTest::newRow("level 2, preview on, no move") << 1 << 0 << 0 << 8;
-        QTest::newRow("level 2, preview on, one move") << 1 << 0 << -1 << 7;
-        QTest::newRow("level 2, preview on, three moves: minimum 7") << 1 << 0 << -3 << 7;
-        QTest::newRow("level 2, preview on, many moves: minimum 7") << 1 << 0 << -100 << 7;
-        QTest::newRow("level 4, preview on") << 3 << 0 << 0 << 16;
-        QTest::newRow("level 4, preview off") << 3 << 1 << 0 << 24;
-        QTest::newRow("level 5, preview off, two moves") << 4 << 1 << -2 << 28;
-        QTest::newRow("level 10, preview on, no move") << 9 << 0 << 0 << 40;
-        QTest::newRow("level 10, preview off, no move") << 9 << 1 << 0 << 60;
-        // An edited settings file can bring other preview values; the same formula applies, and
-        // the minimum holds only above the first level.
-        QTest::newRow("level 1, preview value -3") << 0 << -3 << 0 << -2;
-        QTest::newRow("level 2, preview value -1: minimum 7") << 1 << -1 << 0 << 7;
-        QTest::newRow("level 2, preview value 3") << 1 << 3 << 0 << 20;
-    }
-    void lockReward()
-    {
-        QFETCH(qint32, level);
-        QFETCH(qint32, noPreview);
-        QFETCH(qint32, dropBonus);
-        QFETCH(qint32, reward);
-        for (const qint32 score : {0, 1234})
-            QCOMPARE(LockReward(score, level, noPreview, dropBonus), score + reward);
-    }
-
-    // A full lock at the last level with four rows: 40 for the piece and 800 for the rows.
-    void lockWithFourRowsAtLastLevel()
-    {
-        const qint32 score = LockReward(500, 9, 0, 0) + LineClearBonus(4);
-        QCOMPARE(score, 500 + 40 + 800);
-    }
-
     // Extreme values saturate at the ends of the 32-bit range instead of overflowing.
     void lockRewardSaturates_data()
     {
@@ -103,6 +61,15 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, points);
         QCOMPARE(LineClearBonus(rows), points);
+    }
+
+    // Counters from an edited settings file cannot overflow the level-up threshold.
+    void levelUpWithExtremeCounters()
+    {
+        QVERIFY(!levelUpAfterLock(0, int32Max, int32Max).due);
+        const LevelUp up = levelUpAfterLock(0, int32Max, int32Min);
+        QVERIFY(up.due);
+        QCOMPARE(up.levelLines, int32Max);
     }
 
     // Counters stop at the ends of the 32-bit range instead of wrapping round.

@@ -88,24 +88,31 @@ private slots:
         QCOMPARE(row, newEntryRow);
     }
 
-    // A game enters only with a score greater than row 9's: 0 never enters an empty table.
+    // A game enters only with a score greater than row 9's (0 never enters an empty table), and
+    // is a new best only with one greater than row 0's.
     void qualifies_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("score");
         QTest::addColumn<bool>("enters");
+        QTest::addColumn<bool>("best");
         const QString empty = QStringLiteral("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0");
-        QTest::newRow("0 on an empty table") << empty << 0 << false;
-        QTest::newRow("1 on an empty table") << empty << 1 << true;
-        QTest::newRow("equal to row 9") << "A9 B9 C9 D9 E9 F9 G9 H9 I9 J7" << 7 << false;
-        QTest::newRow("above row 9") << "A9 B9 C9 D9 E9 F9 G9 H9 I9 J7" << 8 << true;
+        const QString full = QStringLiteral("A9 B9 C9 D9 E9 F9 G9 H9 I9 J7");
+        QTest::newRow("0 on an empty table") << empty << 0 << false << false;
+        QTest::newRow("1 on an empty table") << empty << 1 << true << true;
+        QTest::newRow("equal to row 9") << full << 7 << false << false;
+        QTest::newRow("above row 9") << full << 8 << true << false;
+        QTest::newRow("equal to row 0") << full << 9 << true << false;
+        QTest::newRow("above row 0") << full << 10 << true << true;
     }
     void qualifies()
     {
         QFETCH(QString, table);
         QFETCH(int, score);
         QFETCH(bool, enters);
+        QFETCH(bool, best);
         QCOMPARE(EntersHighScores(tableOf(table), score), enters);
+        QCOMPARE(IsNewBestScore(tableOf(table), score), best);
     }
 
     // Clearing empties rows 0 to 9 (the best-score text becomes "0") and leaves the candidate.

@@ -1,5 +1,6 @@
 // Playing through the main window: New Game, the fall stepped by calling the tick handler, the
 // score of each lock, levels and speed, game over, keys, pause and the options.
+#include "game_counters.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "picture_image.h"
@@ -57,118 +58,58 @@ private slots:
         QCOMPARE(f.form->FPreviewShown, f.form->STAKKO->GET_PIECE() - 1);
     }
 
-    // The points of one lock by level, preview and the moves made on the piece.
-    void lockReward_data()
+    // Each lock hands the window's counters to GameCounters and shows the outcome: score and
+    // lines in their labels, a level-up through SetLevel (label and speed), the line cue.
+    void lockUsesTheCounters_data()
     {
-        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("startLevel");
         QTest::addColumn<bool>("previewOff");
-        QTest::addColumn<int>("moves");
-        QTest::addColumn<int>("points");
-        QTest::newRow("level 1, preview on") << 0 << false << 3 << 4;
-        QTest::newRow("level 1, preview off") << 0 << true << 0 << 6;
-        QTest::newRow("level 2, no move") << 1 << false << 0 << 8;
-        QTest::newRow("level 2, one move") << 1 << false << 1 << 7;
-        QTest::newRow("level 2, three moves: the minimum") << 1 << false << 3 << 7;
-        QTest::newRow("level 4, preview off") << 3 << true << 0 << 24;
-        QTest::newRow("level 5, preview off, two moves") << 4 << true << 2 << 28;
-        QTest::newRow("level 10") << 9 << false << 0 << 40;
+        QTest::addColumn<int>("moves"); // in pairs, left then right
+        QTest::addColumn<int>("waitingRows"); // FLevelLines before the lock
+        QTest::addColumn<int>("rows");
+        QTest::newRow("level 1, no rows") << 0 << false << 0 << 0 << 0;
+        QTest::newRow("level 2, preview off, two moves, one row") << 1 << true << 2 << 0 << 1;
+        QTest::newRow("level 1, four rows after eight: level 2") << 0 << false << 0 << 8 << 4;
+        QTest::newRow("level 9, one row after 90: level 10") << 8 << false << 2 << 90 << 1;
+        QTest::newRow("level 10, four rows after 96: stays") << 9 << false << 0 << 96 << 4;
     }
-    void lockReward()
+    void lockUsesTheCounters()
     {
-        QFETCH(int, level);
+        QFETCH(int, startLevel);
         QFETCH(bool, previewOff);
         QFETCH(int, moves);
-        QFETCH(int, points);
-        MainFormFixture f;
-        f.form->MMLevel[level]->trigger();
-        f.form->MMNewItemClick();
-        if (previewOff)
-            f.form->MMPreviewItemClick();
-        for (int n = 0; n < moves; ++n)
-            f.form->FormKeyDown(n % 2 ? VK_RIGHT : VK_LEFT);
-        QCOMPARE(f.form->FDropBonus, -moves);
-        f.tickUntilLocked();
-        QCOMPARE(f.form->FScore, points);
-        QCOMPARE(f.form->ScoreLabel->text(), QString::number(points));
-        QCOMPARE(f.form->FDropBonus, 0);
-    }
-
-    // Cleared rows add their bonus, count as lines and play the line cue when sound is on.
-    void lineClear()
-    {
+        QFETCH(int, waitingRows);
+        QFETCH(int, rows);
         MainFormFixture f;
         QStringList cues;
         SetSoundObserver([&](const QString &cue, bool) { cues << cue; });
         f.form->MMSoundItemClick();
-        f.form->MM10Click();
-        f.form->MMNewItemClick();
-        f.lockClearing(4);
-        QCOMPARE(f.form->FScore, 40 + 800);
-        QCOMPARE(f.form->FLines, 4);
-        QCOMPARE(f.form->LinesLabel->text(), QString("4"));
-        QVERIFY(cues.contains("SND_LINE"));
-    }
-
-    // The level rises once more than 10 x the starting level + 10 rows are cleared, then every
-    // further 20-odd rows; the surplus carries over.
-    void levelThresholds_data()
-    {
-        QTest::addColumn<int>("startLevel");
-        QTest::addColumn<int>("rowsBefore"); // cleared without a level-up
-        QTest::addColumn<int>("shownAfterOneMore");
-        QTest::newRow("from 1") << 0 << 10 << 2;
-        QTest::newRow("from 2") << 1 << 20 << 3;
-        QTest::newRow("from 9") << 8 << 90 << 10;
-    }
-    void levelThresholds()
-    {
-        QFETCH(int, startLevel);
-        QFETCH(int, rowsBefore);
-        QFETCH(int, shownAfterOneMore);
-        MainFormFixture f;
         f.form->MMLevel[startLevel]->trigger();
         f.form->MMNewItemClick();
-        for (int left = rowsBefore; left > 0; left -= qMin(left, 4))
-            f.lockClearing(qMin(left, 4));
-        QCOMPARE(f.form->FLevel, startLevel);
-        f.lockClearing(1);
-        QCOMPARE(f.form->LevelLabel->text(), QString::number(shownAfterOneMore));
-        QCOMPARE(f.form->Timer1->interval(), LevelIntervals[shownAfterOneMore - 1]);
-        QCOMPARE(f.form->FLevelLines, 1);
-    }
+        if (previewOff)
+            f.form->MMPreviewItemClick();
+        f.form->FLevelLines = waitingRows;
+        for (int n = 0; n < moves; ++n)
+            f.form->FormKeyDown(n % 2 ? VK_RIGHT : VK_LEFT);
+        QCOMPARE(f.form->FDropBonus, -moves);
+        f.prepareClear(rows);
+        cues.clear();
 
-    // 8 rows, then a lock of 4: level 2 with 2 rows carried; the next needs more than 20.
-    void levelCarryOver()
-    {
-        MainFormFixture f;
-        f.form->MMNewItemClick();
-        f.lockClearing(4);
-        f.lockClearing(4);
-        f.lockClearing(4);
-        QCOMPARE(f.form->LevelLabel->text(), QString("2"));
-        QCOMPARE(f.form->FLevelLines, 2);
-        QCOMPARE(f.form->FLevelStep, 1);
-        for (int n = 0; n < 4; ++n)
-            f.lockClearing(4); // 18 carried and new
-        f.lockClearing(1);
-        f.lockClearing(1); // 20: not yet
-        QCOMPARE(f.form->LevelLabel->text(), QString("2"));
-        f.lockClearing(1);
-        QCOMPARE(f.form->LevelLabel->text(), QString("3"));
-        QCOMPARE(f.form->FLevelLines, 1);
-    }
+        GameCounters expected {f.form->FScore, f.form->FLines, f.form->FLevelLines,
+            f.form->FLevelStep, f.form->FDropBonus};
+        const int level
+            = f.form->FLevel + int(expected.lock(f.form->FLevel, f.form->FNoPreview, rows));
+        f.form->Timer1Timer();
 
-    // A game started at level 10 runs at 50 ms throughout and never changes level.
-    void levelTenStays()
-    {
-        MainFormFixture f;
-        f.form->MM10Click();
-        f.form->MMNewItemClick();
-        for (int n = 0; n < 40; ++n)
-            f.lockClearing(4);
-        QCOMPARE(f.form->LevelLabel->text(), QString("10"));
-        QCOMPARE(f.form->Timer1->interval(), 50);
-        QCOMPARE(f.form->FLines, 160);
+        const GameCounters shown {f.form->FScore, f.form->FLines, f.form->FLevelLines,
+            f.form->FLevelStep, f.form->FDropBonus};
+        QVERIFY(shown == expected);
+        QCOMPARE(f.form->FLevel, level);
+        QCOMPARE(f.form->ScoreLabel->text(), QString::number(expected.score));
+        QCOMPARE(f.form->LinesLabel->text(), QString::number(expected.lines));
+        QCOMPARE(f.form->LevelLabel->text(), QString::number(level + 1));
+        QCOMPARE(f.form->Timer1->interval(), LevelIntervals[std::size_t(level)]);
+        QCOMPARE(cues.contains("SND_LINE"), rows > 0);
     }
 
     // Game over: timer off, the sign shown, Pause disabled; the last lock is not scored.

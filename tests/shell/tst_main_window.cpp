@@ -255,6 +255,13 @@ private slots:
             QVERIFY(picture->isHidden());
     }
 
+    // The version text, made at build time from the project's version 1.6.8.
+    void version()
+    {
+        MainFormFixture f;
+        QCOMPARE(f.form->FVersion, QString("1.68"));
+    }
+
     // Exit closes the window.
     void exitCloses()
     {

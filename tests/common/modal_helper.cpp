@@ -7,29 +7,51 @@
 #include <QMessageBox>
 #include <memory>
 
+namespace {
+int pendingClaims = 0;
+} // namespace
+
+bool ModalHelper::claimPending()
+{
+    return pendingClaims > 0;
+}
+
 QPointer<QTimer> ModalHelper::whenModal(std::function<void(QWidget *)> act, int timeoutMs)
 {
     auto timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (clock->elapsed() > timeoutMs)
-                delete timer;
-            return;
+    // The claim lasts until the action is done with its dialog, the time is up or the timer is
+    // deleted, whichever comes first.
+    ++pendingClaims;
+    auto claimed = std::make_shared<bool>(true);
+    auto release = [claimed] {
+        if (*claimed) {
+            *claimed = false;
+            --pendingClaims;
         }
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-        if (modal && modal->isVisible()) {
-            if (auto dialog = qobject_cast<QDialog *>(modal.data()))
-                dialog->reject();
-            else
-                modal->close();
-        }
-    });
+    };
+    QObject::connect(timer, &QObject::destroyed, release);
+    QObject::connect(
+        timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs, release] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            if (!modal) {
+                if (clock->elapsed() > timeoutMs)
+                    delete timer;
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+            if (modal && modal->isVisible()) {
+                if (auto dialog = qobject_cast<QDialog *>(modal.data()))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+            release();
+        });
     timer->start();
     return timer;
 }

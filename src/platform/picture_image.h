@@ -15,7 +15,6 @@ public:
 
     // Loads the picture and sizes the widget to it; a missing picture shows nothing.
     void setPicture(const QImage &picture);
-    bool hasPicture() const { return !m_pixmap.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

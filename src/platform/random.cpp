@@ -29,8 +29,3 @@ void Randomize()
 {
     generator().seed(highResolutionSeed());
 }
-
-void RandSeed(std::uint32_t seed)
-{
-    generator().seed(seed);
-}

@@ -7,7 +7,5 @@
 int Random(int n);
 // Reseeds the generator from the low 32 bits of the high-resolution clock.
 void Randomize();
-// Seeds the generator with a known value (tests and benchmarks).
-void RandSeed(std::uint32_t seed);
 // The low 32 bits of the high-resolution clock.
 std::uint32_t highResolutionSeed();

@@ -1,6 +1,8 @@
 // The key store in registry-export text files: reading, writing and the atomic save.
 #include "registry.h"
 
+#include "xor_codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,14 +105,7 @@ std::optional<QString> unquote(QStringView s, qsizetype &pos)
 
 int hexValue(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
+    return HexDigitValue(c);
 }
 
 std::optional<qint32> parseDword(QStringView digits)

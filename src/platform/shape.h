@@ -13,9 +13,6 @@ public:
 
     void setPen(const QColor &colour, int width);
     void setBrush(const QColor &colour);
-    QColor penColour() const { return m_pen; }
-    int penWidth() const { return m_penWidth; }
-    QColor brushColour() const { return m_brush; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

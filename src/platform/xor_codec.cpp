@@ -3,18 +3,19 @@
 
 #include <QByteArray>
 
-namespace {
-int hexDigit(char c)
+int HexDigitValue(QChar c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
     return -1;
 }
 
+namespace {
 unsigned char keyByte(const QByteArray &key, qsizetype position)
 {
     return key.isEmpty() ? 0 : static_cast<unsigned char>(key.at(position % key.size()));
@@ -43,8 +44,8 @@ QString XorDecode(const QString &key, const QString &text)
     QByteArray out;
     out.reserve(hex.size() / 2);
     for (qsizetype p = 0; 2 * p + 1 < hex.size(); ++p) {
-        const int high = hexDigit(hex.at(2 * p));
-        const int low = hexDigit(hex.at(2 * p + 1));
+        const int high = HexDigitValue(QLatin1Char(hex.at(2 * p)));
+        const int low = HexDigitValue(QLatin1Char(hex.at(2 * p + 1)));
         const unsigned byte = (high < 0 || low < 0) ? 0x20u : unsigned(high * 16 + low);
         out += char(byte ^ keyByte(k, p));
     }

@@ -15,7 +15,6 @@ public:
     TNextPieceBox(QWidget *owner, TColor windowColour);
 
     TCanvas &canvas();
-    TColor windowColour() const { return m_windowColour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

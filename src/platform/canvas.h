@@ -26,10 +26,10 @@ public:
     void beginBatch() { ++m_batch; }
     void endBatch();
 
-    TColor penColor() const { return m_pen; }
-    TColor brushColor() const { return m_brush; }
-    void setPenColor(TColor c) { m_pen = c; }
-    void setBrushColor(TColor c) { m_brush = c; }
+    TColor penColour() const { return m_pen; }
+    TColor brushColour() const { return m_brush; }
+    void setPenColour(TColor c) { m_pen = c; }
+    void setBrushColour(TColor c) { m_brush = c; }
 
     // Outline in the pen, inside filled with the brush; pixels left..right-1, top..bottom-1.
     void Rectangle(long long left, long long top, long long right, long long bottom);

@@ -16,9 +16,9 @@ inline QColor toQColor(TColor c)
 }
 inline TColor fromQColor(const QColor &c)
 {
-    return rgbColor(c.red(), c.green(), c.blue());
+    return rgbColour(c.red(), c.green(), c.blue());
 }
 constexpr TColor fromQRgb(QRgb c)
 {
-    return rgbColor(qRed(c), qGreen(c), qBlue(c));
+    return rgbColour(qRed(c), qGreen(c), qBlue(c));
 }

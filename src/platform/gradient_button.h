@@ -16,11 +16,11 @@ public:
     TGradBtn(const QString &caption, QWidget *parent = nullptr);
 
     TGradientStyle GradientStyle = gsVertical;
-    TColor BeginColor = rgbColor(176, 176, 176); // top (or left) end of the gradient
+    TColor BeginColor = rgbColour(176, 176, 176); // top (or left) end of the gradient
     TColor EndColor = clGray;
     TColor BtnHiliteClr = clSilver; // bevel on the lit sides
     TColor BtnShadowClr = clGray; // bevel on the shaded sides
-    TColor TxtHiliteClr = rgbColor(176, 176, 176); // caption emboss, above and left
+    TColor TxtHiliteClr = rgbColour(176, 176, 176); // caption emboss, above and left
     TColor TxtShadowClr = clGray; // caption emboss, below and right
 
     QSize sizeHint() const override { return {75, 23}; }

@@ -35,7 +35,7 @@ constexpr int blueOf(TColor c)
 {
     return int((c >> 16) & 0xFFu);
 }
-constexpr TColor rgbColor(int r, int g, int b)
+constexpr TColor rgbColour(int r, int g, int b)
 {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }

@@ -140,8 +140,8 @@ void TSTAKKO::SET_SCREEN(int value)
         return;
     }
     FScreenNumber = value;
-    FCanvas.setPenColor(FBackGroundColor);
-    FCanvas.setBrushColor(FBackGroundColor);
+    FCanvas.setPenColour(FBackGroundColor);
+    FCanvas.setBrushColour(FBackGroundColor);
     syncSurface();
     FCanvas.Rectangle(0, 0, width(), height());
     for (auto &column : FGrid)

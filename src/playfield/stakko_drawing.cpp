@@ -61,8 +61,8 @@ void TSTAKKO::Paint()
     syncSurface();
     FCellWidth = width() / WellColumns;
     FCellHeight = height() / WellRows;
-    FCanvas.setPenColor(FBackGroundColor);
-    FCanvas.setBrushColor(FBackGroundColor);
+    FCanvas.setPenColour(FBackGroundColor);
+    FCanvas.setBrushColour(FBackGroundColor);
     FCanvas.Rectangle(0, 0, width(), height());
     for (int c = 0; c < WellColumns; ++c)
         for (int r = 0; r < WellRows; ++r)
@@ -78,8 +78,8 @@ void TSTAKKO::QUADRATO(int column, int row, TColor colour)
 {
     syncSurface();
     const TCanvasBatch oneUpdate(FCanvas);
-    FCanvas.setPenColor(FShowBorderColor ? colour : FBackGroundColor);
-    FCanvas.setBrushColor(FShowFillColor ? colour : FBackGroundColor);
+    FCanvas.setPenColour(FShowBorderColor ? colour : FBackGroundColor);
+    FCanvas.setBrushColour(FShowFillColor ? colour : FBackGroundColor);
     const long long x1 = (long long)column * FCellWidth;
     const long long y1 = (long long)row * FCellHeight;
     const long long x2 = x1 + FCellWidth;
@@ -98,13 +98,13 @@ void TSTAKKO::QUADRATO(int column, int row, TColor colour)
         break;
     case btButton: {
         const Bevel bevel = bevelFor(colour);
-        FCanvas.setPenColor(FBackGroundColor);
+        FCanvas.setPenColour(FBackGroundColor);
         FCanvas.Rectangle(x1, y1, x2, y2);
-        FCanvas.setPenColor(bevel.highlight);
+        FCanvas.setPenColour(bevel.highlight);
         FCanvas.MoveTo(x1 + 1, y2 - 2);
         FCanvas.LineTo(x1 + 1, y1 + 1);
         FCanvas.LineTo(x2 - 1, y1 + 1);
-        FCanvas.setPenColor(bevel.shadow);
+        FCanvas.setPenColour(bevel.shadow);
         FCanvas.MoveTo(x2 - 1, y1 + 1);
         FCanvas.LineTo(x2 - 1, y2 - 1);
         FCanvas.LineTo(x1, y2 - 1);
@@ -128,15 +128,15 @@ void TSTAKKO::DISEGNA_PEZZO(const int column, const int row, const bool show)
 void TSTAKKO::SHOW_NEXT()
 {
     TCanvas &canvas = FPreviewForm->canvas();
-    canvas.setPenColor(FBackGroundColor);
-    canvas.setBrushColor(FBackGroundColor);
+    canvas.setPenColour(FBackGroundColor);
+    canvas.setBrushColour(FBackGroundColor);
     canvas.Rectangle(0, 0, FPreviewForm->width(), FPreviewForm->height());
     const long long s = FPreviewSize;
     for (int i = 0; i < BoxSide; ++i) {
         for (int j = 0; j < BoxSide; ++j) {
             const TColor cell = FPieceCells[i][j];
-            canvas.setPenColor(FShowBorderColor ? cell : FBackGroundColor);
-            canvas.setBrushColor(FShowFillColor ? cell : FBackGroundColor);
+            canvas.setPenColour(FShowBorderColor ? cell : FBackGroundColor);
+            canvas.setBrushColour(FShowFillColor ? cell : FBackGroundColor);
             if (filled(cell))
                 canvas.Rectangle(i * s, j * s, i * s + s, j * s + s);
         }

@@ -260,8 +260,8 @@ int TSTAKKO::GET_FREE_LINES(bool highlight)
         result = r + 1;
         if (highlight) {
             syncSurface();
-            FCanvas.setPenColor(clWhite);
-            FCanvas.setBrushColor(FBackGroundColor);
+            FCanvas.setPenColour(clWhite);
+            FCanvas.setBrushColour(FBackGroundColor);
             FCanvas.Rectangle(0, (long long)r * FCellHeight, (long long)Columns * FCellWidth,
                 (long long)(r + 1) * FCellHeight);
         }

@@ -4,9 +4,9 @@
 
 #include "T_stakko.h"
 #include "game_counters.h"
+#include "image.h"
 #include "key_map.h"
 #include "new_score_form.h"
-#include "picture_image.h"
 #include "scoring.h"
 #include "sound.h"
 #include "virtual_keys.h"

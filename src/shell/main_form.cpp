@@ -3,10 +3,10 @@
 
 #include "T_stakko.h"
 #include "application.h"
+#include "es_gradient.h"
 #include "fonts.h"
-#include "gradient_panel.h"
+#include "image.h"
 #include "message_box.h"
-#include "picture_image.h"
 #include "shape.h"
 #include "sound.h"
 #include "stakko_config.h"

@@ -3,7 +3,7 @@
 #include "main_form.h"
 
 #include "T_stakko.h"
-#include "picture_image.h"
+#include "image.h"
 #include "starting_rows.h"
 
 #include <QAction>

@@ -29,7 +29,7 @@ GameCounters counters(
 }
 } // namespace
 
-class TestGameCounters : public QObject
+class GameCountersTest : public QObject
 {
     Q_OBJECT
 
@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestGameCounters)
+STAKKO_TEST(GameCountersTest)
 #include "tst_game_counters.moc"

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-class TestKeyMap : public QObject
+class KeyMapTest : public QObject
 {
     Q_OBJECT
 
@@ -86,5 +86,5 @@ private slots:
     void keyWithoutCode() { QCOMPARE(KeyActionFor(0), KeyAction::None); }
 };
 
-STAKKO_TEST(TestKeyMap)
+STAKKO_TEST(KeyMapTest)
 #include "tst_key_map.moc"

@@ -11,7 +11,7 @@ constexpr qint32 int32Max = std::numeric_limits<qint32>::max();
 constexpr qint32 int32Min = std::numeric_limits<qint32>::min();
 } // namespace
 
-class TestScoring : public QObject
+class ScoringTest : public QObject
 {
     Q_OBJECT
 
@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestScoring)
+STAKKO_TEST(ScoringTest)
 #include "tst_scoring.moc"

@@ -34,7 +34,7 @@ QStringList pictureFromTheBottom(const std::vector<CellToSet> &cells)
 }
 } // namespace
 
-class TestStartingRows : public QObject
+class StartingRowsTest : public QObject
 {
     Q_OBJECT
 
@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestStartingRows)
+STAKKO_TEST(StartingRowsTest)
 #include "tst_starting_rows.moc"

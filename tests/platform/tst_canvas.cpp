@@ -60,8 +60,8 @@ private slots:
         QImage surface(8, 6, QImage::Format_RGB32);
         surface.fill(Qt::black);
         TCanvas canvas(&surface);
-        canvas.setPenColor(Pen);
-        canvas.setBrushColor(Brush);
+        canvas.setPenColour(Pen);
+        canvas.setBrushColour(Brush);
         if (shape == 0)
             canvas.Rectangle(box.x(), box.y(), box.width(), box.height());
         else if (shape == 2)
@@ -79,8 +79,8 @@ private slots:
         QImage surface(8, 6, QImage::Format_RGB32);
         surface.fill(Qt::black);
         TCanvas canvas(&surface);
-        canvas.setPenColor(Pen);
-        canvas.setBrushColor(Brush);
+        canvas.setPenColour(Pen);
+        canvas.setBrushColour(Brush);
         canvas.Rectangle(LLONG_MIN / 4, LLONG_MIN / 4, LLONG_MAX / 4, LLONG_MAX / 4);
         QCOMPARE(picture(surface), QString("bbbbbbbb/").repeated(5) + "bbbbbbbb");
         canvas.MoveTo(2, LLONG_MIN / 4);

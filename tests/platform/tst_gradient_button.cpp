@@ -14,7 +14,7 @@ int grey(const QImage &image, int x, int y)
 }
 } // namespace
 
-class TestGradientButton : public QObject
+class GradientButtonTest : public QObject
 {
     Q_OBJECT
 
@@ -28,12 +28,12 @@ private slots:
         QCOMPARE(button.font().pixelSize(), 13);
         QVERIFY(button.font().bold());
         QVERIFY(button.focusPolicy() & Qt::TabFocus);
-        QCOMPARE(button.BeginColor, rgbColor(176, 176, 176));
-        QCOMPARE(button.EndColor, rgbColor(128, 128, 128));
-        QCOMPARE(button.BtnHiliteClr, rgbColor(192, 192, 192));
-        QCOMPARE(button.BtnShadowClr, rgbColor(128, 128, 128));
-        QCOMPARE(button.TxtHiliteClr, rgbColor(176, 176, 176));
-        QCOMPARE(button.TxtShadowClr, rgbColor(128, 128, 128));
+        QCOMPARE(button.BeginColor, rgbColour(176, 176, 176));
+        QCOMPARE(button.EndColor, rgbColour(128, 128, 128));
+        QCOMPARE(button.BtnHiliteClr, rgbColour(192, 192, 192));
+        QCOMPARE(button.BtnShadowClr, rgbColour(128, 128, 128));
+        QCOMPARE(button.TxtHiliteClr, rgbColour(176, 176, 176));
+        QCOMPARE(button.TxtShadowClr, rgbColour(128, 128, 128));
         QCOMPARE(button.GradientStyle, TGradBtn::gsVertical);
     }
 
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestGradientButton)
+STAKKO_TEST(GradientButtonTest)
 #include "tst_gradient_button.moc"

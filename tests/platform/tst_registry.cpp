@@ -57,7 +57,7 @@ QString readString(const TRegistry &registry, const QString &name)
 }
 } // namespace
 
-class TestKeyStore : public QObject
+class KeyStoreTest : public QObject
 {
     Q_OBJECT
 
@@ -379,5 +379,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestKeyStore)
+STAKKO_TEST(KeyStoreTest)
 #include "tst_registry.moc"

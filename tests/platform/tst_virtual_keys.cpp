@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-class TestVirtualKeys : public QObject
+class VirtualKeysTest : public QObject
 {
     Q_OBJECT
 
@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestVirtualKeys)
+STAKKO_TEST(VirtualKeysTest)
 #include "tst_virtual_keys.moc"

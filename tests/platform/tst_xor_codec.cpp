@@ -9,7 +9,7 @@ namespace {
 const QString Key = QStringLiteral("abcdefghijklmnopq");
 }
 
-class TestXorCodec : public QObject
+class XorCodecTest : public QObject
 {
     Q_OBJECT
 
@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestXorCodec)
+STAKKO_TEST(XorCodecTest)
 #include "tst_xor_codec.moc"

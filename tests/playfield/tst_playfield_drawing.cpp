@@ -159,7 +159,7 @@ private slots:
         auto well = makeWell();
         well->SET_SQUARE_DIM(40);
         well->SET_BLOCK_TYPE(btButton);
-        const TColor colour = rgbColor(40, 90, 160);
+        const TColor colour = rgbColour(40, 90, 160);
         well->QUADRATO(0, 0, colour);
         const QColor highlight = toQColor(pixelAt(*well, 1, 1));
         const QColor shadow = toQColor(pixelAt(*well, 39, 39));

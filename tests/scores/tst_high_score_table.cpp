@@ -40,7 +40,7 @@ QString pictureOf(const HighScoreTable &table)
 }
 } // namespace
 
-class TestHighScoreTable : public QObject
+class HighScoreTableTest : public QObject
 {
     Q_OBJECT
 
@@ -129,5 +129,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestHighScoreTable)
+STAKKO_TEST(HighScoreTableTest)
 #include "tst_high_score_table.moc"

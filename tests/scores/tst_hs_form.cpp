@@ -47,7 +47,7 @@ bool drawnLiterally(QLabel *label)
 }
 } // namespace
 
-class TestHSForm : public QObject
+class HSFormTest : public QObject
 {
     Q_OBJECT
 
@@ -322,5 +322,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestHSForm)
+STAKKO_TEST(HSFormTest)
 #include "tst_hs_form.moc"

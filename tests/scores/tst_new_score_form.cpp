@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-class TestNewScoreForm : public QObject
+class NewScoreFormTest : public QObject
 {
     Q_OBJECT
 
@@ -223,5 +223,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestNewScoreForm)
+STAKKO_TEST(NewScoreFormTest)
 #include "tst_new_score_form.moc"

@@ -75,7 +75,7 @@ QString errorOf(const std::function<void()> &action)
 }
 } // namespace
 
-class TestSettingsStore : public QObject
+class SettingsStoreTest : public QObject
 {
     Q_OBJECT
 
@@ -392,5 +392,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(TestSettingsStore)
+STAKKO_TEST(SettingsStoreTest)
 #include "tst_settings_store.moc"

@@ -1,9 +1,9 @@
 // Playing through the main window: New Game, the fall stepped by calling the tick handler, the
 // score of each lock, levels and speed, game over, keys, pause and the options.
 #include "game_counters.h"
+#include "image.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "picture_image.h"
 #include "scoring.h"
 #include "sound.h"
 #include "test_registry.h"

@@ -1,7 +1,7 @@
 // The main window as it opens: the Large layout to the pixel, the menus with their captions,
 // shortcuts, kinds and marks, and the state before the first game.
+#include "image.h"
 #include "main_form_fixture.h"
-#include "picture_image.h"
 #include "test_registry.h"
 
 #include <QAction>

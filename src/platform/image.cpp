@@ -1,5 +1,5 @@
 // Transparent picture widget.
-#include "picture_image.h"
+#include "image.h"
 
 #include <QPainter>
 

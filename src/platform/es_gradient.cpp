@@ -1,5 +1,5 @@
 // Banded gradient panel.
-#include "gradient_panel.h"
+#include "es_gradient.h"
 
 #include <QPainter>
 

@@ -45,7 +45,7 @@ qint32 LockReward(qint32 score, qint32 level, qint32 noPreview, qint32 dropBonus
 
 LevelUp levelUpAfterLock(qint32 level, qint32 levelLines, qint32 levelStep)
 {
-    constexpr qint32 lastLevel = 9;
+    constexpr qint32 lastLevel = qint32(LevelIntervals.size()) - 1;
     if (level == lastLevel)
         return {false, levelLines, levelStep};
     // In 64 bits so that no stored value, however odd, can overflow the threshold.

@@ -109,7 +109,7 @@ void TMainForm::MMPreviewItemClick()
     } else {
         FNoPreview = 1;
         MMPreviewItem->setChecked(false);
-        for (int k = 0; k < 7; ++k) {
+        for (std::size_t k = 0; k < PImage.size(); ++k) {
             PImage[k]->hide();
             PImageb[k]->hide();
             PImagex[k]->hide();

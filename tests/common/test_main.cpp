@@ -1,16 +1,19 @@
 // Runs every registered test class of the area. "tst_area Class [qtest args]" runs only Class.
 //
-// A watchdog keeps one fault from stalling the whole run: a modal dialog that opens while no test
-// claimed it (tests/common/modal_helper) is rejected and fails the test that opened it, and a
-// test function that runs past its time limit fails and has its modal dialogs closed, so that
-// the run goes on with the next test.
+// The run works in scratch folders of its own. A watchdog keeps one fault from stalling the
+// whole run: a modal dialog that opens while no test claimed it (tests/common/modal_helper) is
+// rejected and fails the test that opened it, and a test function that runs past its time limit
+// fails and has its modal dialogs closed, so that the run goes on with the next test.
 #include "application.h"
 #include "modal_helper.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -104,6 +107,15 @@ std::vector<TestRegistry::Entry> &TestRegistry::entries()
 
 int main(int argc, char **argv)
 {
+    // The run never touches the user's own settings: it gets a scratch config folder (tests that
+    // store files still make their own), and a private runtime folder when there is none.
+    QTemporaryDir scratch;
+    if (scratch.isValid()) {
+        QDir(scratch.path()).mkpath(QStringLiteral("config"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+    }
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QtFunctionTimeoutMs);
     TApplication app(argc, argv); // the game's own application object, error box included

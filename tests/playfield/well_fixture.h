@@ -10,6 +10,9 @@
 #include <memory>
 
 namespace WellFixture {
+using Catalogue::WellColumns;
+using Catalogue::WellRows;
+
 inline constexpr TColor Junk = 0x00AF00;
 
 // A visible-in-tests well: outlines and fills on, cells of 10 pixels.
@@ -27,9 +30,9 @@ inline void lay(TSTAKKO &well, const QString &picture)
 {
     well.SET_SCREEN(0);
     const QStringList rows = picture.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const int top = 20 - int(rows.size());
+    const int top = WellRows - int(rows.size());
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 10 && c < rows[r].size(); ++c)
+        for (int c = 0; c < WellColumns && c < rows[r].size(); ++c)
             if (rows[r][c] == QLatin1Char('X'))
                 well.P(c, top + r, Junk);
 }
@@ -38,9 +41,9 @@ inline void lay(TSTAKKO &well, const QString &picture)
 inline QString bottomRows(const TSTAKKO &well, int rowCount)
 {
     QStringList rows;
-    for (int r = 20 - rowCount; r < 20; ++r) {
+    for (int r = WellRows - rowCount; r < WellRows; ++r) {
         QString line;
-        for (int c = 0; c < 10; ++c)
+        for (int c = 0; c < WellColumns; ++c)
             line += well.CellAt(c, r) == well.BackGroundColor() ? QLatin1Char('.')
                                                                 : QLatin1Char('X');
         rows << line;
@@ -57,9 +60,9 @@ inline int rowCountOf(const QString &picture)
 inline QString box(const TSTAKKO &well)
 {
     QStringList rows;
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < Catalogue::BoxSide; ++j) {
         QString line;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Catalogue::BoxSide; ++i)
             line += well.PieceCellAt(i, j) == well.BackGroundColor() ? QLatin1Char('.')
                                                                      : QLatin1Char('X');
         rows << line;

@@ -31,8 +31,8 @@ public:
     void prepareClear(int rows)
     {
         form->STAKKO->SET_SCREEN(0);
-        for (int r = 20 - rows; r < 20; ++r)
-            for (int c = 0; c < 10; ++c)
+        for (int r = Catalogue::WellRows - rows; r < Catalogue::WellRows; ++r)
+            for (int c = 0; c < Catalogue::WellColumns; ++c)
                 if (c != 5)
                     form->STAKKO->P(c, r, COLORI[3]);
         form->STAKKO->MakeObj(4);
@@ -62,8 +62,8 @@ public:
     void prepareGameOver()
     {
         form->STAKKO->SET_SCREEN(0);
-        for (int r = 0; r < 20; ++r)
-            for (int c = 1; c < 10; ++c)
+        for (int r = 0; r < Catalogue::WellRows; ++r)
+            for (int c = 1; c < Catalogue::WellColumns; ++c)
                 form->STAKKO->P(c, r, COLORI[6]);
     }
 

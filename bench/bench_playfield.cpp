@@ -24,10 +24,11 @@ std::unique_ptr<TSTAKKO> makeWell()
 void layFourRows(TSTAKKO &well)
 {
     well.SET_SCREEN(0);
-    for (int r = 16; r < 20; ++r)
-        for (int c = 0; c < 10; ++c)
+    using namespace Catalogue;
+    for (int r = WellRows - 4; r < WellRows; ++r)
+        for (int c = 0; c < WellColumns; ++c)
             if (c != 5)
-                well.P(c, r, COLORI[(c + r) % 7]);
+                well.P(c, r, PieceColours[std::size_t(c + r) % PieceColours.size()]);
 }
 
 void BM_Move(benchmark::State &state)

@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(cues.first().first, QString("SND_DOWN"));
     }
 
-    // Preview off hides all 21 pictures at once and locks no longer show one; turning it on
+    // Preview off hides all 21 pictures at once and no lock shows one; turning it on
     // in a game shows the next piece at once.
     void previewInAGame()
     {

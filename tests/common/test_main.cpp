@@ -3,7 +3,9 @@
 // The run works in scratch folders of its own. A watchdog keeps one fault from stalling the
 // whole run: a modal dialog that opens while no test claimed it (tests/common/modal_helper) is
 // rejected and fails the test that opened it, and a test function that runs past its time limit
-// fails and has its modal dialogs closed, so that the run goes on with the next test.
+// fails and has its modal dialogs closed, so that the run goes on with the next test. A function
+// waiting in a modal dialog or in QTestEventLoop returns at once; one stuck in an event loop of
+// its own is ended by Qt Test's limit (QTEST_FUNCTION_TIMEOUT), which names it with a stack trace.
 #include "application.h"
 #include "modal_helper.h"
 #include "test_registry.h"
@@ -21,8 +23,14 @@
 
 namespace {
 // What one test function may take, counted while it lets events through; far above any test's
-// need, far below the run's own time-out.
-constexpr qint64 FunctionTimeLimitMs = 30'000;
+// need, far below the run's own time-out. STAKKO_TEST_TIME_LIMIT_MS sets another (the runner's
+// own check uses a short one).
+qint64 functionTimeLimitMs()
+{
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariableIntValue("STAKKO_TEST_TIME_LIMIT_MS", &ok);
+    return ok && ms > 0 ? ms : 30'000;
+}
 // Qt Test's own limit, which ends the process, for a function that never lets events through.
 constexpr char QtFunctionTimeoutMs[] = "120000";
 
@@ -84,14 +92,14 @@ private:
             closeModalWidgets();
         }
 
-        if (!m_timedOut && m_clock.isValid() && m_clock.elapsed() > FunctionTimeLimitMs) {
+        if (!m_timedOut && m_clock.isValid() && m_clock.elapsed() > m_limitMs) {
             m_timedOut = true;
-            fail(QStringLiteral("Test function ran longer than %1 s")
-                     .arg(FunctionTimeLimitMs / 1000));
+            fail(QStringLiteral("Test function ran longer than %1 ms").arg(m_limitMs));
             closeModalWidgets();
         }
     }
 
+    const qint64 m_limitMs = functionTimeLimitMs();
     QTimer m_poll;
     QString m_function;
     QElapsedTimer m_clock;

@@ -36,7 +36,8 @@ public:
 
     // Catalogue and game start.
     // Rebuilds the piece box as a kind in its base orientation: kinds 1 to 7 in their own colour,
-    // 8 to 14 in a colour drawn from COLORI, any other value as kind 15. Draws a colour every time.
+    // 8 to 14 in a colour drawn from COLORI, any other value as kind 15 in a drawn colour. Draws a
+    // colour every time.
     void MakeObj(const int kind);
     // Chooses the falling and the next kind, puts the box at column 4, row -2, zeroes
     // NumberOfPieces and lays screen ScreenNumber over the grid as it is.
@@ -72,8 +73,8 @@ public:
     int FULL_LINES(int row);
 
     // Cells from outside.
-    // Sets one grid cell (row -1: the lowest empty cell of the column) and removes its row when
-    // that fills it. Out of range: a message and no change.
+    // Sets one grid cell and removes its row when that fills it. Row -1 takes the cell on top of
+    // the column's cells (the bottom cell of an empty column). Out of range: a message, no change.
     void SET_PIECE(int column, int row, TColor colour);
     // Pushes the grid up one row and brings in a bottom row of `colour` with a hole at `hole`.
     void INSERT_LINE(int hole, TColor colour);

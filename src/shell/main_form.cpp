@@ -5,10 +5,12 @@
 #include "application.h"
 #include "fonts.h"
 #include "gradient_panel.h"
+#include "http_client.h"
 #include "message_box.h"
 #include "picture_image.h"
 #include "shape.h"
 #include "sound.h"
+#include "stakko_config.h"
 #include "virtual_keys.h"
 
 #include <QAction>
@@ -82,14 +84,19 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     buildLayout();
     buildMenus();
 
-    // 2. Version.
+    // 2. Version, and where the update check and the games link go.
     FVersion = QStringLiteral("1.68");
+    VersionFileUrl = QString::fromUtf8(StakkoConfig::VersionFileUrl);
+    GamesPageUrl = QString::fromUtf8(StakkoConfig::GamesPageUrl);
 
     // 3. The application's deactivation handler.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             ApplicationDeactivate();
     });
+
+    // 6 to 8. Help: the viewer's entry, the help file, and F1 for the window's help context.
+    installHelp();
 
     // 10. Initial values of the game state.
     FGameOver = GameStopped;
@@ -208,6 +215,9 @@ void TMainForm::buildLayout()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     Timer1->start();
+
+    HTTPUpdate = new THttpClient(this);
+    HTTPUpdate->setObjectName(QStringLiteral("HTTPUpdate"));
 }
 
 void TMainForm::buildMenus()
@@ -294,10 +304,12 @@ void TMainForm::buildMenus()
 
     MMHelpItem = bar->addMenu(QStringLiteral("&Help"));
     MMHelpItem->setObjectName(QStringLiteral("MMHelpItem"));
-    MMContentsItem = item(MMHelpItem, "MMContentsItem", "&Contents", none);
-    MMUpdatesItem = item(MMHelpItem, "MMUpdatesItem", "Check for &Updates", none);
+    MMContentsItem
+        = item(MMHelpItem, "MMContentsItem", "&Contents", &TMainForm::MMContentsItemClick);
+    MMUpdatesItem
+        = item(MMHelpItem, "MMUpdatesItem", "Check for &Updates", &TMainForm::MMUpdatesItemClick);
     MMHelpItem->addSeparator()->setObjectName(QStringLiteral("N1"));
-    MMAboutItem = item(MMHelpItem, "MMAboutItem", "&About Stakko", none);
+    MMAboutItem = item(MMHelpItem, "MMAboutItem", "&About Stakko", &TMainForm::MMAboutItemClick);
 
     TrayPopupMenu = new QMenu(this);
     TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
@@ -346,7 +358,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    // Help windows belong to the help viewer; nothing of ours is open beside the window.
+    if (HtmlHelpFunc)
+        HtmlHelpFunc(nullptr, QString(), HH_CLOSE_ALL, 0);
 }
 
 void TMainForm::FormDestroy()

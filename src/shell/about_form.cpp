@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 TAboutForm *AboutForm = nullptr;
@@ -18,6 +19,27 @@ TAboutForm *AboutForm = nullptr;
 namespace {
 constexpr int BoxWidth = 400;
 constexpr int BoxHeight = 325;
+constexpr int LineHeight = 13;
+
+// A plain-text label whose lines stand LineHeight pixels apart whatever the font's own spacing,
+// so that the link lands on its line.
+class TLinesLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(0, int(i) * LineHeight, width(), LineHeight),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
+    }
+};
 
 // Seven lines of 13 pixels; the link stands over the third.
 const char *const AboutLines[7] = {
@@ -51,13 +73,20 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
     QStringList lines;
     for (const char *line : AboutLines)
         lines << QString::fromUtf8(line);
-    AboutLabel = DialogLook::label(this, QStringLiteral("AboutLabel"), {24, 210, 229, 91},
-        Qt::AlignLeft, TahomaFont(11, true), clWhite, lines.join(QLatin1Char('\n')));
+    AboutLabel = new TLinesLabel(this);
+    AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
+    AboutLabel->setTextFormat(Qt::PlainText);
+    AboutLabel->setFont(TahomaFont(11, true));
+    DialogLook::setTextColour(AboutLabel, clWhite);
+    AboutLabel->setText(lines.join(QLatin1Char('\n')));
+    AboutLabel->setGeometry(24, 210, 229, int(std::size(AboutLines)) * LineHeight);
 
+    // The link stands over the third line of the text, which is left empty for it.
     QFont linkFont = TahomaFont(11, true, true);
-    MailMeLabel = DialogLook::label(this, QStringLiteral("MailMeLabel"), {24, 237, 0, 13},
+    MailMeLabel = DialogLook::label(this, QStringLiteral("MailMeLabel"), {24, 237, 0, LineHeight},
         Qt::AlignLeft, linkFont, rgbColor(66, 107, 239), m_gamesPage.host());
-    MailMeLabel->resize(MailMeLabel->fontMetrics().horizontalAdvance(MailMeLabel->text()), 13);
+    MailMeLabel->resize(
+        MailMeLabel->fontMetrics().horizontalAdvance(MailMeLabel->text()), LineHeight);
     MailMeLabel->setCursor(Qt::PointingHandCursor);
     MailMeLabel->installEventFilter(this);
 

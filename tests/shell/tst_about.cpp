@@ -77,8 +77,6 @@ private slots:
         QCOMPARE(box.AboutOKButton->geometry(), QRect(304, 283, 75, 23));
         QCOMPARE(box.AboutOKButton->text(), QString("OK"));
         QCOMPARE(box.focusWidget(), box.AboutOKButton);
-        if (!qEnvironmentVariableIsEmpty("STAKKO_ABOUT_SHOT"))
-            box.grab().save(qEnvironmentVariable("STAKKO_ABOUT_SHOT"));
     }
 
     // Escape, Enter and the OK button close the box; F1 and other keys do not.

@@ -2,6 +2,8 @@
 // notices and a link to the maker's games web page.
 #pragma once
 
+#include "stakko_config.h"
+
 #include <QDialog>
 #include <QUrl>
 #include <cstdint>
@@ -15,7 +17,8 @@ class TAboutForm : public QDialog
 
 public:
     // gamesPage is where the link goes; its host name is the link's text.
-    explicit TAboutForm(QWidget *Owner, const QString &gamesPage);
+    explicit TAboutForm(
+        QWidget *Owner, const QString &gamesPage = QString::fromUtf8(StakkoConfig::GamesPageUrl));
 
     QLabel *Image1 = nullptr;
     QLabel *AboutLabel = nullptr;

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <functional>
+#include <memory>
 
 HtmlHelpProc HtmlHelpFunc = nullptr;
 

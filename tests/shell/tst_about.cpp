@@ -77,6 +77,10 @@ private slots:
         QCOMPARE(box.AboutOKButton->geometry(), QRect(304, 283, 75, 23));
         QCOMPARE(box.AboutOKButton->text(), QString("OK"));
         QCOMPARE(box.focusWidget(), box.AboutOKButton);
+
+        // Unless told otherwise the link is the games page of the build's settings.
+        const TAboutForm plain(f.form.get());
+        QCOMPARE(plain.MailMeLabel->text(), QUrl(StakkoConfig::GamesPageUrl).host());
     }
 
     // Escape, Enter and the OK button close the box; F1 and other keys do not.

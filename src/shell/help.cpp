@@ -67,8 +67,10 @@ void TMainForm::installHelp()
     f1->setObjectName(QStringLiteral("HelpShortcut"));
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
-        // The menu bar in keyboard mode has an open item of its own.
-        askForHelp(menuBar()->activeAction() ? 0 : MainWindowHelpContext);
+        // The menu bar in keyboard mode (it holds the focus then) has an item open of its own;
+        // an item merely under the mouse does not count.
+        const bool menuOpen = menuBar()->hasFocus() && menuBar()->activeAction();
+        askForHelp(menuOpen ? 0 : MainWindowHelpContext);
     });
 
     auto menuKey = new MenuHelpKey(this, [this] {

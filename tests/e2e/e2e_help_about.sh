@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page; the
-# About box shows centred and Escape closes it; Check for Updates ends in a box even with no
-# server to ask; Exit closes the viewer with the game, which returns 0. Then the game is laid out
-# as an installed one (program in bin/, help in share/stakko/help/) and still finds its help,
-# while a lone copy with no help anywhere shows the viewer's message instead of the page.
+# End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page, and F1
+# on an open menu turns it to another page; the About box shows centred and Escape closes it;
+# Check for Updates ends in a box even with no server to ask; Exit closes the viewer with the
+# game, which returns 0. Then the game is laid out as an installed one (program in bin/, help in
+# share/stakko/help/) and still finds its help, while a lone copy with no help anywhere shows the
+# viewer's message instead of the page.
 # Usage: e2e_help_about.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: e2e_help_about.sh path/to/stakko}
@@ -13,7 +14,13 @@ done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_scratch
-fail() { echo "FAIL: $*"; cat "$scratch/game.log"; exit 1; }
+fail() {
+    # A display that went away under the test says nothing about the game.
+    xwininfo -root >/dev/null 2>&1 || { echo "skipped: the X server went away ($*)"; exit 77; }
+    echo "FAIL: $*"
+    cat "$scratch/game.log"
+    exit 1
+}
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
 # The viewer's title is "Stakko Help"; the desktop may add the program's name after it.
@@ -51,6 +58,16 @@ viewer=$(wait_for_viewer) || fail "F1 opened no help viewer"
 blue=$(heading_pixels "$viewer")
 echo "help viewer $viewer, heading pixels $blue"
 [ "$blue" -gt 100 ] || fail "the viewer does not show the main page"
+
+# F1 on an open menu turns the same viewer to another page (the help's page on the menus).
+xdotool windowfocus --sync "$window" key alt+o
+sleep 0.5
+xdotool key F1
+sleep 0.5
+[ "$(viewer_window)" = "$viewer" ] || fail "F1 on a menu did not use the open viewer"
+menu_blue=$(heading_pixels "$viewer")
+echo "after F1 on a menu, heading pixels $menu_blue"
+[ "$menu_blue" -gt 100 ] && [ "$menu_blue" -ne "$blue" ] || fail "F1 on a menu did not turn the page"
 
 xdotool windowfocus --sync "$window" key alt+h
 sleep 0.3

@@ -125,7 +125,7 @@ private slots:
             busyMeanwhile = client.busy();
         });
         ticker.start(20);
-        QTimer::singleShot(700, [&] { server.release(); });
+        QTimer::singleShot(700, &server.server, [&] { server.release(); });
         QVERIFY(!client.busy());
         const auto body = client.get(server.url());
         QVERIFY(body);

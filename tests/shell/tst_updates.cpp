@@ -159,7 +159,7 @@ private slots:
     // The version file of our own site says this version is the latest.
     void ownSite()
     {
-        QFile file(QFINDTESTDATA("../../site/version.dat"));
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../site/version.dat"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         TestHttpServer server;
         server.response = TestHttpServer::ok(file.readAll());

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "es_gradient.h"
 #include "fonts.h"
+#include "http_client.h"
 #include "image.h"
 #include "message_box.h"
 #include "shape.h"
@@ -84,14 +85,19 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     buildLayout();
     buildMenus();
 
-    // The version text shown in About and compared by the update check.
+    // The version text compared by the update check, and where the check and the games link go.
     FVersion = QString::fromLatin1(StakkoConfig::VersionText);
+    VersionFileUrl = QString::fromUtf8(StakkoConfig::VersionFileUrl);
+    GamesPageUrl = QString::fromUtf8(StakkoConfig::GamesPageUrl);
 
     // A running game pauses when the application loses the focus.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             ApplicationDeactivate();
     });
+
+    // Help: the viewer's entry, the help file, and F1 for the window's help context.
+    installHelp();
 
     // The state before the first game: stopped, nothing marked, large size, no tray.
     FGameOver = GameStopped;
@@ -208,6 +214,9 @@ void TMainForm::buildLayout()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     Timer1->start();
+
+    HTTPUpdate = new THttpClient(this);
+    HTTPUpdate->setObjectName(QStringLiteral("HTTPUpdate"));
 }
 
 void TMainForm::buildMenus()
@@ -299,10 +308,12 @@ void TMainForm::buildMenus()
 
     MMHelpItem = bar->addMenu(QStringLiteral("&Help"));
     MMHelpItem->setObjectName(QStringLiteral("MMHelpItem"));
-    MMContentsItem = item(MMHelpItem, "MMContentsItem", "&Contents", none);
-    MMUpdatesItem = item(MMHelpItem, "MMUpdatesItem", "Check for &Updates", none);
+    MMContentsItem
+        = item(MMHelpItem, "MMContentsItem", "&Contents", &TMainForm::MMContentsItemClick);
+    MMUpdatesItem
+        = item(MMHelpItem, "MMUpdatesItem", "Check for &Updates", &TMainForm::MMUpdatesItemClick);
     MMHelpItem->addSeparator()->setObjectName(QStringLiteral("N1"));
-    MMAboutItem = item(MMHelpItem, "MMAboutItem", "&About Stakko", none);
+    MMAboutItem = item(MMHelpItem, "MMAboutItem", "&About Stakko", &TMainForm::MMAboutItemClick);
 
     TrayPopupMenu = new QMenu(this);
     TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
@@ -351,7 +362,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    // Help windows belong to the help viewer; nothing of ours is open beside the window.
+    if (HtmlHelpFunc)
+        HtmlHelpFunc(nullptr, QString(), HH_CLOSE_ALL, 0);
 }
 
 void TMainForm::FormDestroy()

@@ -2,6 +2,7 @@
 // game controller, and the owner of the options and the high-score table.
 #pragma once
 
+#include "help_viewer.h"
 #include "high_score_table.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class TEsGradient;
 class TImage;
 class TSTAKKO;
 class TShape;
+class THttpClient;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
 
@@ -50,6 +52,7 @@ public:
     TImage *OverImage = nullptr;
     TImage *PauseImage = nullptr;
     QTimer *Timer1 = nullptr;
+    THttpClient *HTTPUpdate = nullptr;
 
     // Menus.
     QMenu *MMGameItem = nullptr;
@@ -103,6 +106,9 @@ public:
     QString FHelpFile;
     bool FTrayOn = false;
     std::int32_t FSizeMode = 2;
+    // Where the update check and the games link go; the build's settings unless changed.
+    QString VersionFileUrl;
+    QString GamesPageUrl;
 
     // The ten best games and the candidate slot.
     ::HighScoreTable HighScoreTable;
@@ -113,6 +119,7 @@ public:
     void InsertHighScore();
     void LoadFromRegistry();
     void SaveToRegistry();
+    bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
 
 public slots:
     // Game.
@@ -144,6 +151,11 @@ public slots:
     void MMPreviewItemClick();
     void MMSoundItemClick();
 
+    // Help.
+    void MMContentsItemClick();
+    void MMUpdatesItemClick();
+    void MMAboutItemClick();
+
     // Window and tray.
     void StakkoTrayIconDblClick();
     void FormClose();
@@ -167,9 +179,14 @@ private:
     void chooseStartRows(int rows);
     TImage *previewPicture(int index) const;
     void showNextPiecePicture();
+    void installHelp();
+    void askForHelp(qintptr context);
 
     bool m_centred = false;
+    bool m_checkingForUpdates = false;
 };
 
 // The main window, from its construction to its destruction.
 extern TMainForm *MainForm;
+// The help viewer's entry, or null when there is none.
+extern HtmlHelpProc HtmlHelpFunc;

@@ -1,0 +1,163 @@
+// The help viewer window and the HtmlHelp entry.
+#include "help_viewer.h"
+
+#include "message_box.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<THelpViewer> openViewer;
+
+// The page mapped to a context number in the map beside the help file, or "" when none is.
+QString pageOfContext(const QString &file, qintptr context)
+{
+    const QFileInfo main(file);
+    QFile map(main.dir().filePath(QStringLiteral("contexts.map")));
+    if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!map.atEnd()) {
+        const QString line = QString::fromUtf8(map.readLine()).section(QLatin1Char('#'), 0, 0);
+        const QStringList fields = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool isNumber = false;
+        if (fields.size() == 2 && fields[0].toLongLong(&isNumber) == context && isNumber)
+            return main.dir().filePath(fields[1]);
+    }
+    return {};
+}
+} // namespace
+
+THelpViewer::THelpViewer() : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The game may sit hidden in the tray; closing its help must not end it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 560);
+
+    auto button = [this](const char *name, const QString &text, QStyle::StandardPixmap icon) {
+        auto b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    m_back = button("BackButton", QStringLiteral("Back"), QStyle::SP_ArrowBack);
+    m_forward = button("ForwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    m_contents = button("ContentsButton", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setOpenExternalLinks(true);
+
+    auto bar = new QHBoxLayout;
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addWidget(m_contents);
+    bar->addStretch();
+    auto column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(bar);
+    column->addWidget(m_browser);
+
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_contents, &QToolButton::clicked, this, &THelpViewer::showContents);
+    connect(m_browser, &QTextBrowser::historyChanged, this, &THelpViewer::updateButtons);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { m_message.clear(); });
+    updateButtons();
+}
+
+THelpViewer *THelpViewer::instance()
+{
+    return openViewer;
+}
+
+void THelpViewer::closeEvent(QCloseEvent *event)
+{
+    // A closed viewer is on its way out; the next request makes a new one.
+    if (openViewer == this)
+        openViewer = nullptr;
+    QWidget::closeEvent(event);
+}
+
+QUrl THelpViewer::currentPage() const
+{
+    return m_message.isEmpty() ? m_browser->source() : QUrl();
+}
+
+void THelpViewer::showContext(const QString &file, qintptr context)
+{
+    m_file = file;
+    if (!QFileInfo(file).isFile()) {
+        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(file));
+        return;
+    }
+    const QString page = pageOfContext(file, context);
+    if (page.isEmpty() || !QFileInfo(page).isFile()) {
+        showMessage(QStringLiteral("No help topic is mapped to context number %1.").arg(context));
+        return;
+    }
+    m_message.clear();
+    m_browser->setSource(QUrl::fromLocalFile(page));
+    updateButtons();
+}
+
+void THelpViewer::showMessage(const QString &text)
+{
+    // A message is not a page: it leaves the history as it was.
+    m_browser->setPlainText(text);
+    m_message = text;
+    updateButtons();
+}
+
+void THelpViewer::showContents()
+{
+    if (QFileInfo(m_file).isFile()) {
+        m_message.clear();
+        m_browser->setSource(QUrl::fromLocalFile(m_file));
+    } else {
+        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(m_file));
+    }
+}
+
+void THelpViewer::updateButtons()
+{
+    m_back->setEnabled(m_browser->isBackwardAvailable());
+    m_forward->setEnabled(m_browser->isForwardAvailable());
+    m_contents->setEnabled(!m_file.isEmpty());
+}
+
+void HtmlHelp(QWidget *, const QString &file, unsigned command, qintptr data)
+{
+    switch (command) {
+    case HH_HELP_CONTEXT: {
+        THelpViewer *viewer = openViewer;
+        if (!viewer)
+            openViewer = viewer = new THelpViewer;
+        viewer->showContext(file, data);
+        viewer->show();
+        viewer->showNormal();
+        viewer->raise();
+        viewer->activateWindow();
+        break;
+    }
+    case HH_CLOSE_ALL:
+        if (openViewer)
+            openViewer->close();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,66 @@
+// The game's help viewer: a window of its own, with no owner, that shows HTML help pages, and the
+// HtmlHelp entry through which the game asks for it.
+//
+// A help file is the main page of a folder of HTML pages; beside it, "contexts.map" maps context
+// numbers to pages, one "<number> <page>" per line ('#' starts a comment).
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+// The application's help command that asks for the topic of a context number.
+inline constexpr unsigned HELP_CONTEXT = 1;
+
+// Requests of HtmlHelp.
+inline constexpr unsigned HH_HELP_CONTEXT = 15;
+inline constexpr unsigned HH_CLOSE_ALL = 18;
+
+// HH_HELP_CONTEXT: opens the viewer, or raises the one that is open, at the page mapped to the
+// context number data in the help file. A missing help file or a number with no page shows the
+// viewer's own message in its window. HH_CLOSE_ALL: closes the viewer. Other commands do nothing.
+// The owner is not used: the viewer belongs to no window. There is one viewer at most.
+void HtmlHelp(QWidget *owner, const QString &file, unsigned command, qintptr data);
+
+// The signature of HtmlHelp, for callers that keep the entry in a variable.
+using HtmlHelpProc = void (*)(QWidget *owner, const QString &file, unsigned command, qintptr data);
+
+class THelpViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The open viewer, or null.
+    static THelpViewer *instance();
+
+    // Shows the page of a context number of the help file, or the reason why it cannot.
+    void showContext(const QString &file, qintptr context);
+
+    // The page shown, or an empty URL while a message shows.
+    QUrl currentPage() const;
+    // The text of the message shown instead of a page, or "" while a page shows.
+    QString message() const { return m_message; }
+
+    QTextBrowser *browser() const { return m_browser; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    THelpViewer();
+    void showMessage(const QString &text);
+    void showContents();
+    void updateButtons();
+
+    QTextBrowser *m_browser = nullptr;
+    QToolButton *m_back = nullptr;
+    QToolButton *m_forward = nullptr;
+    QToolButton *m_contents = nullptr;
+    QString m_file;
+    QString m_message;
+
+    friend void HtmlHelp(QWidget *, const QString &, unsigned, qintptr);
+};

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page, and F1
+# on an open menu turns it to another page; the About box shows centred and Escape closes it;
+# Check for Updates ends in a box even with no server to ask; Exit closes the viewer with the
+# game, which returns 0. Then the game is laid out as an installed one (program in bin/, help in
+# share/stakko/help/) and still finds its help, while a lone copy with no help anywhere shows the
+# viewer's message instead of the page.
+# Usage: e2e_help_about.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
+set -uo pipefail
+game=${1:?usage: e2e_help_about.sh path/to/stakko}
+for tool in Xvfb xdotool xwininfo import convert; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_scratch
+fail() {
+    # A display that went away under the test says nothing about the game.
+    xwininfo -root >/dev/null 2>&1 || { echo "skipped: the X server went away ($*)"; exit 77; }
+    echo "FAIL: $*"
+    cat "$scratch/game.log"
+    exit 1
+}
+stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
+
+# The viewer's title is "Stakko Help"; the desktop may add the program's name after it.
+viewer_window() { xdotool search --onlyvisible --name '^Stakko Help' 2>/dev/null | head -n 1; }
+wait_for_viewer() {
+    local id
+    for _ in $(seq 50); do id=$(viewer_window); [ -n "$id" ] && { echo "$id"; return 0; }; sleep 0.1; done
+    return 1
+}
+# Pixels of the help's heading blue in window $1.
+heading_pixels() {
+    import -window "$1" "$scratch/viewer.png"
+    convert "$scratch/viewer.png" -fill black -fuzz 8% +opaque 'rgb(66,107,239)' -fill white \
+        -fuzz 8% -opaque 'rgb(66,107,239)' -format '%[fx:int(mean*w*h)]' info:
+}
+start_game() {
+    "$1" >>"$scratch/game.log" 2>&1 &
+    game_pid=$!
+    stakko_pids+=("$game_pid")
+    window=$(stakko_wait_for_window)
+    [ -n "$window" ] || fail "the window of $1 did not appear"
+}
+exit_game() {
+    xdotool windowfocus --sync "$window" key alt+g
+    sleep 0.3
+    xdotool key x
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Exit"
+    wait "$game_pid" || fail "the game returned $? on Exit"
+}
+
+start_game "$game"
+xdotool windowfocus --sync "$window" key F1
+viewer=$(wait_for_viewer) || fail "F1 opened no help viewer"
+blue=$(heading_pixels "$viewer")
+echo "help viewer $viewer, heading pixels $blue"
+[ "$blue" -gt 100 ] || fail "the viewer does not show the main page"
+
+# F1 on an open menu turns the same viewer to another page (the help's page on the menus).
+xdotool windowfocus --sync "$window" key alt+o
+sleep 0.5
+xdotool key F1
+sleep 0.5
+[ "$(viewer_window)" = "$viewer" ] || fail "F1 on a menu did not use the open viewer"
+menu_blue=$(heading_pixels "$viewer")
+echo "after F1 on a menu, heading pixels $menu_blue"
+[ "$menu_blue" -gt 100 ] && [ "$menu_blue" -ne "$blue" ] || fail "F1 on a menu did not turn the page"
+
+xdotool windowfocus --sync "$window" key alt+h
+sleep 0.3
+xdotool key a
+about=
+for _ in $(seq 50); do
+    about=$(xwininfo -root -tree | awk '/ 400x325\+/ {print $1; exit}')
+    [ -n "$about" ] && break
+    sleep 0.1
+done
+[ -n "$about" ] || fail "no About box of 400 x 325"
+geometry=$(xwininfo -id "$about" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+[ "$geometry" = "312 287" ] || fail "the About box is at $geometry, not centred"
+xdotool key Escape
+sleep 0.5
+xwininfo -root -tree | grep -q ' 400x325+' && fail "Escape did not close the About box"
+
+# No server answers here (the test machine has no network), so the check ends in the failure box.
+xdotool windowfocus --sync "$window" key alt+h
+sleep 0.3
+xdotool key u
+box=
+for _ in $(seq 150); do
+    box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -v "^$window\$" | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "Check for Updates showed no box"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+
+exit_game
+[ -z "$(viewer_window)" ] || fail "the help viewer stayed open after Exit"
+
+mkdir -p "$scratch/prefix/bin" "$scratch/prefix/share/stakko" "$scratch/bare"
+cp "$game" "$scratch/prefix/bin/stakko"
+cp -r "$(dirname "$game")/help" "$scratch/prefix/share/stakko/help"
+cp "$game" "$scratch/bare/stakko"
+
+start_game "$scratch/prefix/bin/stakko"
+xdotool windowfocus --sync "$window" key F1
+viewer=$(wait_for_viewer) || fail "F1 opened no help viewer in the installed game"
+blue=$(heading_pixels "$viewer")
+echo "installed: heading pixels $blue"
+[ "$blue" -gt 100 ] || fail "the installed game did not find its help"
+exit_game
+
+start_game "$scratch/bare/stakko"
+xdotool windowfocus --sync "$window" key F1
+viewer=$(wait_for_viewer) || fail "F1 opened no help viewer without a help file"
+blue=$(heading_pixels "$viewer")
+echo "no help: heading pixels $blue"
+[ "$blue" -lt 20 ] || fail "a page showed although there is no help"
+exit_game
+echo "PASS"

@@ -1,0 +1,263 @@
+// Help: F1 and Help > Contents open one viewer at the main page, the help request's rules, F1 on
+// an open menu and in the dialogs, the viewer's own messages, its navigation, and closing the
+// main window closing the viewer. Also that every page the help maps or links to exists.
+#include "help_viewer.h"
+#include "main_form_fixture.h"
+#include "modal_helper.h"
+#include "test_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+// The visible help viewers among the top-level windows.
+QList<QWidget *> visibleViewers()
+{
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible())
+            found.append(w);
+    return found;
+}
+
+QString pageName(const THelpViewer *viewer)
+{
+    return viewer ? QFileInfo(viewer->currentPage().toLocalFile()).fileName() : QString();
+}
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(visibleViewers().isEmpty());
+    }
+
+    // The help file is the main page of the help placed beside the program.
+    void helpFileBesideProgram()
+    {
+        MainFormFixture f;
+        QCOMPARE(f.form->FHelpFile,
+            QDir(QCoreApplication::applicationDirPath()).filePath("help/stakko.html"));
+        QVERIFY(QFileInfo(f.form->FHelpFile).isFile());
+        QVERIFY(HtmlHelpFunc);
+    }
+
+    // F1 in the main window opens the viewer at the main page, without pausing the game.
+    void f1OpensMainPage()
+    {
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        f.form->MMNewItemClick();
+        QTest::keyClick(f.form.get(), Qt::Key_F1);
+        const QList<QWidget *> viewers = visibleViewers();
+        QCOMPARE(viewers.size(), 1);
+        QWidget *viewer = viewers.first();
+        QCOMPARE(viewer->windowTitle(), QString("Stakko Help"));
+        QVERIFY(!viewer->parentWidget());
+        QVERIFY(viewer->isWindow());
+        QCOMPARE(pageName(THelpViewer::instance()), QString("stakko.html"));
+        QCOMPARE(f.form->FGameOver, GameRunning);
+    }
+
+    // Contents pauses a running game; asked again, the same viewer comes back to the main page.
+    void contentsTwiceOneViewer()
+    {
+        MainFormFixture f;
+        f.form->MMNewItemClick();
+        f.form->MMContentsItem->trigger();
+        QCOMPARE(f.form->FGameOver, GamePaused);
+        QPointer<THelpViewer> first = THelpViewer::instance();
+        QVERIFY(first);
+        QCOMPARE(pageName(first), QString("stakko.html"));
+        first->browser()->setSource(
+            QUrl::fromLocalFile(QFileInfo(f.form->FHelpFile).dir().filePath("keys.html")));
+        QCOMPARE(pageName(first), QString("keys.html"));
+
+        f.form->MMContentsItemClick();
+        QCOMPARE(THelpViewer::instance(), first.data());
+        QCOMPARE(pageName(first), QString("stakko.html"));
+        QCOMPARE(visibleViewers().size(), 1);
+        QCOMPARE(f.form->FGameOver, GamePaused);
+    }
+
+    // Contents while paused or after game over leaves the game as it was.
+    void contentsLeavesStateAlone()
+    {
+        MainFormFixture f;
+        f.form->MMContentsItemClick();
+        QCOMPARE(f.form->FGameOver, GameStopped);
+        f.form->MMNewItemClick();
+        f.form->MMPauseItemClick();
+        f.form->MMContentsItemClick();
+        QCOMPARE(f.form->FGameOver, GamePaused);
+        QVERIFY(f.form->MMPauseItem->isChecked());
+    }
+
+    // The help request: HELP_CONTEXT goes to the viewer and stops the application's own help;
+    // another command is left alone. Either way the request counts as dealt with.
+    void helpRequest()
+    {
+        MainFormFixture f;
+        bool callHelp = true;
+        QVERIFY(f.form->ApplicationEventsHelp(3, 1000, callHelp));
+        QVERIFY(callHelp);
+        QVERIFY(visibleViewers().isEmpty());
+
+        QVERIFY(f.form->ApplicationEventsHelp(HELP_CONTEXT, 1000, callHelp));
+        QVERIFY(!callHelp);
+        QCOMPARE(pageName(THelpViewer::instance()), QString("stakko.html"));
+
+        // Without a viewer entry nothing shows, and the application still does no help.
+        const HtmlHelpProc entry = HtmlHelpFunc;
+        HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);
+        HtmlHelpFunc = nullptr;
+        callHelp = true;
+        const bool handled = f.form->ApplicationEventsHelp(HELP_CONTEXT, 1000, callHelp);
+        f.form->MMContentsItemClick();
+        HtmlHelpFunc = entry;
+        QVERIFY(handled);
+        QVERIFY(!callHelp);
+        QVERIFY(visibleViewers().isEmpty());
+    }
+
+    // A missing help file or a context with no page shows the viewer's own message in its window.
+    void viewerMessages_data()
+    {
+        QTest::addColumn<bool>("missingFile");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing file") << true << 1000 << "could not be found";
+        QTest::newRow("unknown context") << false << 4242 << "context number 4242";
+    }
+    void viewerMessages()
+    {
+        QFETCH(bool, missingFile);
+        QFETCH(int, context);
+        QFETCH(QString, says);
+        MainFormFixture f;
+        if (missingFile)
+            f.form->FHelpFile = f.config.filePath("nowhere/stakko.html");
+        bool callHelp = true;
+        QVERIFY(f.form->ApplicationEventsHelp(HELP_CONTEXT, context, callHelp));
+        THelpViewer *viewer = THelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY2(viewer->message().contains(says), qPrintable(viewer->message()));
+        QVERIFY(viewer->browser()->toPlainText().contains(says));
+        QVERIFY(viewer->currentPage().isEmpty());
+    }
+
+    // F1 on an open menu asks for context 0, which the help maps to its page on the menus.
+    void f1OnOpenMenu()
+    {
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        f.form->MMHelpItem->popup(f.form->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(f.form->MMHelpItem));
+        QTest::keyClick(f.form->MMHelpItem, Qt::Key_F1);
+        QCOMPARE(pageName(THelpViewer::instance()), QString("menus.html"));
+        QVERIFY(!f.form->MMHelpItem->isVisible());
+    }
+
+    // F1 in the About box and in the high-score list does nothing.
+    void f1InDialogs()
+    {
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        int dialogs = 0;
+        auto pressF1 = [&](QWidget *dialog) {
+            ++dialogs;
+            QTest::keyClick(dialog, Qt::Key_F1);
+            QVERIFY(visibleViewers().isEmpty());
+        };
+        ModalHelper::whenModal(pressF1);
+        f.form->MMAboutItemClick();
+        ModalHelper::whenModal(pressF1);
+        f.form->MMHiscoresItemClick();
+        QCOMPARE(dialogs, 2);
+        QVERIFY(visibleViewers().isEmpty());
+    }
+
+    // Closing the main window closes the viewer.
+    void closingWindowClosesViewer()
+    {
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        f.form->MMContentsItemClick();
+        QCOMPARE(visibleViewers().size(), 1);
+        f.form->close();
+        QVERIFY(visibleViewers().isEmpty());
+        QVERIFY(!THelpViewer::instance());
+    }
+
+    // Back, Forward and Contents move through the pages seen.
+    void navigation()
+    {
+        MainFormFixture f;
+        f.form->MMContentsItemClick();
+        THelpViewer *viewer = THelpViewer::instance();
+        auto back = viewer->findChild<QToolButton *>("BackButton");
+        auto forward = viewer->findChild<QToolButton *>("ForwardButton");
+        auto contents = viewer->findChild<QToolButton *>("ContentsButton");
+        QVERIFY(back && forward && contents);
+        QVERIFY(!back->isEnabled());
+        viewer->browser()->setSource(viewer->currentPage().resolved(QUrl("scoring.html")));
+        QCOMPARE(pageName(viewer), QString("scoring.html"));
+        QVERIFY(back->isEnabled());
+        back->click();
+        QCOMPARE(pageName(viewer), QString("stakko.html"));
+        QVERIFY(forward->isEnabled());
+        forward->click();
+        QCOMPARE(pageName(viewer), QString("scoring.html"));
+        contents->click();
+        QCOMPARE(pageName(viewer), QString("stakko.html"));
+    }
+
+    // Every page the map names and every page a page links to is there, and the main page
+    // reaches every topic.
+    void pagesComplete()
+    {
+        const QDir help(QDir(QCoreApplication::applicationDirPath()).filePath("help"));
+        QFile map(help.filePath("contexts.map"));
+        QVERIFY(map.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList mapped;
+        for (const QByteArray &raw : map.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).section('#', 0, 0).simplified();
+            if (!line.isEmpty())
+                mapped << line.section(' ', 1);
+        }
+        QVERIFY(mapped.contains("stakko.html"));
+        const QRegularExpression href("href=\"([^\"#:]+)\"");
+        QStringList linkedFromMain;
+        for (const QString &page : help.entryList({"*.html"})) {
+            QFile file(help.filePath(page));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = href.globalMatch(text); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(help.exists(target), qPrintable(page + " -> " + target));
+                if (page == "stakko.html")
+                    linkedFromMain << target;
+            }
+        }
+        for (const QString &page : mapped) {
+            QVERIFY2(help.exists(page), qPrintable(page));
+            QVERIFY2(page == "stakko.html" || linkedFromMain.contains(page), qPrintable(page));
+        }
+    }
+};
+
+STAKKO_TEST(HelpTest)
+#include "tst_help.moc"

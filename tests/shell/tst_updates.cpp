@@ -1,0 +1,253 @@
+// Help > Check for Updates against an HTTP server the test starts on 127.0.0.1: each kind of
+// version file and failure gives its box, the request carries the game's headers, the cursor is
+// back before the box, a running game ends up paused, Yes opens the games page, and a second
+// check while one waits does nothing.
+#include "http_client.h"
+#include "main_form_fixture.h"
+#include "modal_helper.h"
+#include "stakko_config.h"
+#include "test_http_server.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+enum Outcome { Failure, UpToDate, UpdateAvailable };
+
+struct BoxSeen
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool cursorRestored = false;
+};
+
+const QByteArray twelveLines = QByteArray("0.1\r\n").repeated(12);
+} // namespace
+
+class UpdatesTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void catchUrl(const QUrl &url) { opened.append(url); }
+
+private:
+    QList<QUrl> opened;
+
+    // Runs the check and answers its box with the given button.
+    static BoxSeen check(TMainForm &form,
+        QMessageBox::StandardButton answer = QMessageBox::NoButton, int wait = 5000)
+    {
+        BoxSeen seen;
+        ModalHelper::whenModal(
+            [&](QWidget *modal) {
+                auto box = qobject_cast<QMessageBox *>(modal);
+                if (!box)
+                    return;
+                seen.shown = true;
+                seen.title = box->windowTitle();
+                seen.text = box->text();
+                seen.icon = box->icon();
+                seen.buttons = box->standardButtons();
+                seen.modality = box->windowModality();
+                seen.cursorRestored = QGuiApplication::overrideCursor() == nullptr;
+                if (QAbstractButton *button = box->button(answer))
+                    button->click();
+            },
+            wait);
+        form.MMUpdatesItemClick();
+        return seen;
+    }
+
+    static void verifyBox(const BoxSeen &seen, Outcome outcome)
+    {
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QString("Stakko"));
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QVERIFY(seen.cursorRestored);
+        switch (outcome) {
+        case Failure:
+            QCOMPARE(seen.text,
+                QString("No connection could be established.\n"
+                        "Check that you are connected to the Internet."));
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            break;
+        case UpToDate:
+            QCOMPARE(seen.text, QString("Your version is up to date."));
+            QCOMPARE(seen.icon, QMessageBox::Information);
+            QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            break;
+        case UpdateAvailable:
+            QCOMPARE(seen.text, QString("An update is available. Would you like to download it?"));
+            QCOMPARE(seen.icon, QMessageBox::Question);
+            QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+            break;
+        }
+    }
+
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler("http", this, "catchUrl"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("http"); }
+    void init() { opened.clear(); }
+
+    // Each reply gives its box; a running game is paused and stays paused; No does nothing
+    // more. An empty response here stands for a refused connection.
+    void outcomes_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<int>("outcome");
+        auto ok = [](const QByteArray &body) { return TestHttpServer::ok(body); };
+        QTest::newRow("1.68") << ok(twelveLines + "1.68\r\n") << int(UpToDate);
+        QTest::newRow("1.69") << ok(twelveLines + "1.69\r\n") << int(UpdateAvailable);
+        QTest::newRow("1.7") << ok(twelveLines + "1.7\r\n") << int(UpdateAvailable);
+        QTest::newRow("2.0") << ok(twelveLines + "2.0\r\n") << int(UpdateAvailable);
+        QTest::newRow("1.100") << ok(twelveLines + "1.100\r\n") << int(UpToDate);
+        QTest::newRow("1.68 and a blank") << ok(twelveLines + "1.68 \r\n") << int(UpdateAvailable);
+        QTest::newRow("empty line 12") << ok(twelveLines + "\r\n1.69\r\n") << int(UpToDate);
+        QTest::newRow("empty body") << ok("") << int(UpToDate);
+        QTest::newRow("12 lines") << ok(twelveLines) << int(Failure);
+        QTest::newRow("single line 1.69") << ok("1.69") << int(Failure);
+        QTest::newRow("LF") << ok(QByteArray("a\n").repeated(12) + "1.69") << int(UpdateAvailable);
+        QTest::newRow("CR") << ok(QByteArray("a\r").repeated(12) + "1.69") << int(UpdateAvailable);
+        QTest::newRow("mixed") << ok(QByteArray("a\r\nb\nc\r").repeated(4) + "1.69\n")
+                               << int(UpdateAvailable);
+        QTest::newRow("NUL before line 12")
+            << ok(QByteArray("a\r\n").repeated(6) + QByteArray("\0", 1) + twelveLines + "1.69")
+            << int(Failure);
+        QTest::newRow("404") << TestHttpServer::reply("404 Not Found", twelveLines + "1.69")
+                             << int(Failure);
+        QTest::newRow("302 redirect") << TestHttpServer::reply(
+            "302 Found", twelveLines + "1.69", "Location: http://127.0.0.1:1/version.dat\r\n")
+                                      << int(Failure);
+        QTest::newRow("refused connection") << QByteArray() << int(Failure);
+    }
+    void outcomes()
+    {
+        QFETCH(QByteArray, response);
+        QFETCH(int, outcome);
+        TestHttpServer server;
+        server.response = response;
+        MainFormFixture f;
+        f.form->VersionFileUrl = (response.isEmpty() ? refusedUrl() : server.url()).toString();
+        f.form->MMNewItemClick();
+
+        verifyBox(check(*f.form, QMessageBox::No), Outcome(outcome));
+        QCOMPARE(f.form->FGameOver, GamePaused);
+        QVERIFY(f.form->MMPauseItem->isChecked());
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (!response.isEmpty()) {
+            QCOMPARE(server.requests.size(), 1);
+            QCOMPARE(server.requestLine(0), QByteArray("GET /version.dat HTTP/1.1"));
+            QCOMPARE(server.header(0, "User-Agent"),
+                QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)"));
+            QCOMPARE(server.header(0, "Accept"), QByteArray("text/html, */*"));
+        }
+    }
+
+    // The version file of our own site says this version is the latest.
+    void ownSite()
+    {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../site/version.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        TestHttpServer server;
+        server.response = TestHttpServer::ok(file.readAll());
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        verifyBox(check(*f.form, QMessageBox::Ok), UpToDate);
+    }
+
+    // Yes opens the games page and leaves the game paused; a stopped game is not touched.
+    void yesOpensGamesPage()
+    {
+        TestHttpServer server;
+        server.response = TestHttpServer::ok(twelveLines + "9.99");
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        QCOMPARE(f.form->GamesPageUrl, QString::fromUtf8(StakkoConfig::GamesPageUrl));
+        verifyBox(check(*f.form, QMessageBox::Yes), UpdateAvailable);
+        QCOMPARE(opened, QList<QUrl> {QUrl(f.form->GamesPageUrl)});
+        QCOMPARE(f.form->FGameOver, GameStopped);
+
+        f.form->MMNewItemClick();
+        f.form->MMPauseItemClick();
+        opened.clear();
+        verifyBox(check(*f.form, QMessageBox::Yes), UpdateAvailable);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(f.form->FGameOver, GamePaused);
+    }
+
+    // While the request waits the cursor is busy, the window takes commands (F2 starts a game,
+    // which runs), and a second check does nothing: one request, one box.
+    void whileWaiting()
+    {
+        TestHttpServer server;
+        server.hold = true;
+        server.response = TestHttpServer::ok(twelveLines + "1.68");
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        f.form->VersionFileUrl = server.url().toString();
+        f.form->MMNewItemClick();
+
+        bool busyCursor = false;
+        qint64 secondCheckMs = -1;
+        QTimer meanwhile;
+        connect(&meanwhile, &QTimer::timeout, [&] {
+            if (server.requests.isEmpty())
+                return;
+            meanwhile.stop();
+            busyCursor = QGuiApplication::overrideCursor()
+                && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QVERIFY(f.form->HTTPUpdate->busy());
+            QTest::keyClick(f.form.get(), Qt::Key_F2);
+            // Should a second check start after all, it ends too, and the counts show it.
+            QTimer::singleShot(3000, &server.server, [&] { server.release(); });
+            QElapsedTimer clock;
+            clock.start();
+            f.form->MMUpdatesItemClick();
+            f.form->MMUpdatesItem->trigger();
+            secondCheckMs = clock.elapsed();
+            server.release();
+        });
+        meanwhile.start(10);
+
+        verifyBox(check(*f.form, QMessageBox::Ok), UpToDate);
+        QVERIFY(busyCursor);
+        QVERIFY2(
+            secondCheckMs >= 0 && secondCheckMs < 1000, qPrintable(QString::number(secondCheckMs)));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(f.form->FGameOver, GameRunning);
+
+        // Once it is over, the command works again.
+        verifyBox(check(*f.form, QMessageBox::Ok), UpToDate);
+        QCOMPARE(server.requests.size(), 2);
+    }
+
+    // A connect that never completes fails after the 10 s connect time-out, with the cursor back.
+    void connectNeverCompletes()
+    {
+        HangingListener listener;
+        MainFormFixture f;
+        f.form->VersionFileUrl = listener.url().toString();
+        QElapsedTimer clock;
+        clock.start();
+        const BoxSeen seen = check(*f.form, QMessageBox::Ok, 20000);
+        const qint64 elapsed = clock.elapsed();
+        verifyBox(seen, Failure);
+        QVERIFY2(elapsed >= 9900 && elapsed < 14000, qPrintable(QString::number(elapsed)));
+    }
+};
+
+STAKKO_TEST(UpdatesTest)
+#include "tst_updates.moc"

@@ -3,6 +3,7 @@
 
 #include "T_stakko.h"
 #include "application.h"
+#include "first_frame.h"
 #include "fonts.h"
 #include "gradient_panel.h"
 #include "message_box.h"
@@ -109,7 +110,6 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     // 14 to 17. Menus and the best score from what was loaded.
     applyStoredOptions();
 
-    PreloadSounds();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -319,6 +319,12 @@ void TMainForm::showEvent(QShowEvent *event)
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
+        // The sound system is not needed for the first frame: it loads just after it, when sound
+        // is on (turning sound on loads it too).
+        AfterFirstFrame(this, [this] {
+            if (FSoundOn)
+                PreloadSounds();
+        });
     }
     setFocus();
 }

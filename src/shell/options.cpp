@@ -4,6 +4,7 @@
 
 #include "T_stakko.h"
 #include "picture_image.h"
+#include "sound.h"
 #include "starting_rows.h"
 
 #include <QAction>
@@ -112,6 +113,8 @@ void TMainForm::MMSoundItemClick()
 {
     FSoundOn = !FSoundOn;
     MMSoundItem->setChecked(FSoundOn);
+    if (FSoundOn)
+        PreloadSounds();
 }
 
 void TMainForm::BuildStartingRows(int count)

@@ -6,6 +6,8 @@
 # game's CPU use over 10 s idle before the first game and over 10 s of a game at starting level 10.
 # Usage: bench/process_figures.sh path/to/stakko [path/to/bare_window] [runs] [seconds]
 # (bare_window defaults to the build folder's bench/bare_window beside src/stakko; 7 runs.)
+# STAKKO_BENCH_SOUND=1 stores the Sound option on, so that the sound system loads after the first
+# frame (with no sound server it finds no device).
 set -uo pipefail
 game=${1:?usage: process_figures.sh path/to/stakko [path/to/bare_window] [runs] [seconds]}
 bare=${2:-$(dirname "$game")/../bench/bare_window}
@@ -22,9 +24,11 @@ stakko_start_xvfb 1024x900x24 || exit 1
 # Starting level 10 is stored as level index 9 in the settings file the game reads (values are
 # read in order and the first missing one ends the reading, so "Preview" comes first).
 settings="$scratch/config/Venmoor/Stakko.reg"
+sound=
+[ "${STAKKO_BENCH_SOUND:-0}" = 1 ] && sound='"Rows"=dword:00000000\n"Sound"=dword:00000001\n'
 store_level_10() {
     mkdir -p "$(dirname "$settings")"
-    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Preview"=dword:00000000\n"Level"=dword:00000009\n' \
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Preview"=dword:00000000\n"Level"=dword:00000009\n'"$sound" \
         >"$settings"
 }
 

@@ -33,7 +33,22 @@ store_level_10() {
 }
 
 # Starts $1 and waits for a visible window titled $2; sets pid, window and ms (start to mapped).
+# A program that finds no X server (another session's Xvfb on the same display number going away
+# can take its socket) is started again on a fresh Xvfb, up to twice.
 start_and_time() {
+    local attempt
+    for attempt in 1 2 3; do
+        start_once "$@" && return 0
+        grep -q 'could not connect to display' "$scratch/program.log" || break
+        rm -f "$scratch/displayfd"
+        stakko_start_xvfb 1024x900x24 || break
+    done
+    echo "$1 showed no window \"$2\":" >&2
+    cat "$scratch/program.log" >&2
+    exit 1
+}
+
+start_once() {
     local start mapped
     window=
     start=$(date +%s%N)
@@ -43,8 +58,7 @@ start_and_time() {
     until [ -n "$window" ]; do
         window=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1)
         [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null && (($(date +%s%N) - start < 20000000000)) \
-            || { echo "$1 showed no window \"$2\":" >&2; cat "$scratch/program.log" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null && (($(date +%s%N) - start < 20000000000)) || return 1
         sleep 0.005
     done
     mapped=$(date +%s%N)

@@ -1,12 +1,13 @@
 // The program icon: three pieces (yellow, magenta and green) stacked in a 4 x 4 box, drawn cell by
-// cell at each size so that the small ones stay crisp; and the tray picture, the same at 16 x 16
-// with soft edges.
+// cell at each size so that the small ones stay crisp, and once more as SVG for the desktop's
+// scalable icon; and the tray picture, the same at 16 x 16 with soft edges.
 #include "art.h"
 #include "generator.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QSvgGenerator>
 #include <algorithm>
 
 namespace Generator {
@@ -43,8 +44,9 @@ const std::array<IconCell, 12> &iconCells()
 }
 
 // A raised cell: light top and left, shaded bottom and right, and from 8 pixels on a dark frame
-// that parts it from its neighbours.
-void iconCell(QPainter &p, const QRect &r, const QColor &colour)
+// that parts it from its neighbours. In pixels the bevel is drawn ring by ring so that its edges
+// stay crisp; as shapes (for SVG) it is two polygons of the same outline.
+void iconCell(QPainter &p, const QRect &r, const QColor &colour, bool asShapes = false)
 {
     const int size = r.width();
     const int frame = size < 8 ? 0 : std::max(1, size / 16);
@@ -54,6 +56,18 @@ void iconCell(QPainter &p, const QRect &r, const QColor &colour)
     p.fillRect(inner, colour);
     const QColor light = Art::mixed(colour, Qt::white, 0.5);
     const QColor dark = Art::scaled(colour, 0.7);
+    if (asShapes) {
+        const QRectF o(inner);
+        const QRectF i = o.adjusted(bevel, bevel, -bevel, -bevel);
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPolygon(QPolygonF({o.bottomLeft(), o.topLeft(), o.topRight(), i.topRight(),
+            i.topLeft(), i.bottomLeft()}));
+        p.setBrush(dark);
+        p.drawPolygon(QPolygonF({o.topRight(), o.bottomRight(), o.bottomLeft(), i.bottomLeft(),
+            i.bottomRight(), i.topRight()}));
+        return;
+    }
     for (int i = 0; i < bevel; ++i) {
         const QRect ring = inner.adjusted(i, i, -i, -i);
         p.fillRect(QRect(ring.left(), ring.top(), ring.width() - 1, 1), light);
@@ -63,15 +77,40 @@ void iconCell(QPainter &p, const QRect &r, const QColor &colour)
     }
 }
 
+// The cells at a size, centred when the size is not a multiple of four.
+void drawIcon(QPainter &p, int size, bool asShapes = false)
+{
+    const int cell = size / 4;
+    const int margin = (size - 4 * cell) / 2;
+    for (const IconCell &c : iconCells())
+        iconCell(p, QRect(margin + c.at.x() * cell, margin + c.at.y() * cell, cell, cell), c.colour,
+            asShapes);
+}
+
 QImage icon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    const int cell = size / 4;
-    for (const IconCell &c : iconCells())
-        iconCell(p, QRect(c.at.x() * cell, c.at.y() * cell, cell, cell), c.colour);
+    drawIcon(p, size);
     return image;
+}
+
+// The scalable icon: the 256-pixel drawing as SVG shapes.
+bool saveSvgIcon(const QString &fileName)
+{
+    constexpr int size = 256;
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("Stakko"));
+    svg.setDescription(QStringLiteral("Three pieces stacked in a square"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    drawIcon(p, size, true);
+    return p.end();
 }
 
 // Softer edges: each piece is one rounded shape, drawn at eight times the size and reduced, so
@@ -116,9 +155,10 @@ bool makeIcons(const QDir &out)
 {
     out.mkpath(QStringLiteral("icons"));
     bool ok = true;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= Art::savePng(
             icon(size), out.filePath(QStringLiteral("icons/mainicon_%1.png").arg(size)));
+    ok &= saveSvgIcon(out.filePath(QStringLiteral("icons/mainicon.svg")));
     ok &= Art::savePng(softIcon(16), out.filePath(QStringLiteral("icons/trayxp_16.png")));
     return ok;
 }

@@ -1,16 +1,16 @@
-// Sound cues: one QSoundEffect per cue, loaded from the WAVs among the resources, on one channel
-// whose "is playing" comes from the cue lengths on our own clock. Every failure (no resource, no
-// audio device, no sound server) only means silence; the rule of the channel holds all the same.
+// Sound cues: the WAVs among the resources, read once into plain samples, on one channel whose
+// "is playing" comes from the cue lengths on our own clock. The audio output comes from the sound
+// module, loaded the first time sound is wanted. Every failure (no resource, no module, no audio
+// device, no sound server) only means silence; the rule of the channel holds all the same.
 #include "sound.h"
 
-#include <QAudioDevice>
+#include "stakko_config.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #include <QtEndian>
 #include <array>
 #include <chrono>
@@ -66,6 +66,36 @@ qint64 WavDurationMs(const QByteArray &wav)
 
 namespace {
 
+// Where the samples of a PCM WAV file lie and how they are laid out; empty samples if the data
+// is not one.
+struct WavSamples
+{
+    QByteArray samples;
+    PcmFormat format;
+};
+
+WavSamples wavSamples(const QByteArray &wav)
+{
+    auto u16 = [&wav](qsizetype at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+    auto u32 = [&wav](qsizetype at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+    WavSamples result;
+    if (WavDurationMs(wav) < 0)
+        return result;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ") {
+            result.format = {int(u32(body + 4)), int(u16(body + 2)), int(u16(body + 14))};
+        } else if (id == "data") {
+            result.samples = wav.mid(body, std::min<qint64>(size, wav.size() - body));
+            break;
+        }
+        at = body + qsizetype(size) + (size & 1);
+    }
+    return result;
+}
+
 constexpr std::array<const char *, 3> cueNames = {"SND_DOWN", "SND_LINE", "SND_SCORE"};
 
 qint64 steadyMs()
@@ -76,62 +106,85 @@ qint64 steadyMs()
 
 struct Cue
 {
-    QPointer<QSoundEffect> effect;
+    WavSamples wav;
     qint64 lengthMs = 0;
 };
+
+// The module's file in each place it may be: beside the program (a build folder) and where the
+// installed program's own libraries are.
+QStringList moduleCandidates()
+{
+    const QString file = QString::fromLatin1(StakkoConfig::SoundModuleFile);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(file),
+        QDir::cleanPath(programDir.filePath(
+            QString::fromLatin1(StakkoConfig::SoundModuleDir) + QLatin1Char('/') + file))};
+}
+
+class Sounds;
+Sounds &sounds();
 
 class Sounds
 {
 public:
     Sounds() : m_channel([this] { return m_clock ? m_clock() : steadyMs(); }) { }
 
-    void load()
+    void loadCues()
     {
-        QCoreApplication *app = QCoreApplication::instance();
-        if (m_loaded && m_loadedFor == app)
+        if (m_cuesLoaded)
             return;
-        m_loaded = true;
-        m_loadedFor = app;
-        m_cues.clear();
-        m_current.clear();
-        m_channel.clear();
-        if (!app)
-            return;
-        // With no output device an effect warns at every cue and still plays nothing: keep the
-        // lengths for the channel's rule and make no effects. (Asking for the devices warns once
-        // when there is no sound server.)
-        const bool audible = !QMediaDevices::audioOutputs().isEmpty();
+        m_cuesLoaded = true;
         for (const char *name : cueNames) {
             const QString cue = QString::fromLatin1(name);
             QFile file(QStringLiteral(":/sounds/%1.wav").arg(cue));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            const qint64 length = WavDurationMs(file.readAll());
-            if (length < 0)
-                continue;
-            Cue entry {nullptr, length};
-            if (audible) {
-                // Parented to the application, so the effects go before the audio backend does.
-                entry.effect = new QSoundEffect(app);
-                entry.effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(cue)));
-            }
-            m_cues.insert(cue, entry);
+            const QByteArray wav = file.readAll();
+            const qint64 length = WavDurationMs(wav);
+            if (length >= 0)
+                m_cues.insert(cue, Cue {wavSamples(wav), length});
         }
+    }
+
+    // Loads the module and makes the output, once, and only with an application object (the
+    // output is released before that object goes).
+    void loadOutput()
+    {
+        if (m_outputTried || !QCoreApplication::instance())
+            return;
+        m_outputTried = true;
+        const QStringList candidates
+            = m_moduleFile.isEmpty() ? moduleCandidates() : QStringList {m_moduleFile};
+        for (const QString &candidate : candidates) {
+            if (!QFile::exists(candidate))
+                continue;
+            // Never unloaded: the audio libraries keep threads and state of their own.
+            QLibrary module(candidate);
+            const auto make
+                = reinterpret_cast<MakeSoundOutput>(module.resolve(MakeSoundOutputSymbol));
+            if (make) {
+                m_output.reset(make());
+                break;
+            }
+        }
+        releaseBeforeTheApplicationGoes();
+    }
+
+    void load()
+    {
+        loadCues();
+        loadOutput();
     }
 
     bool play(const QString &name, unsigned flags)
     {
-        load();
+        loadCues();
         const auto it = m_cues.constFind(name);
         const bool started = it != m_cues.constEnd() && m_channel.request(it->lengthMs, flags);
         if (started) {
-            if (m_current)
-                m_current->stop();
-            m_current = it->effect;
-            if (m_current) {
-                m_current->stop(); // the same cue again starts from its beginning
-                m_current->play();
-            }
+            loadOutput();
+            if (m_output)
+                m_output->play(it->wav.samples, it->wav.format);
         }
         if (m_observer)
             m_observer(name, started);
@@ -149,11 +202,37 @@ public:
         m_channel.clear();
     }
 
+    void setModule(const QString &fileName)
+    {
+        m_moduleFile = fileName;
+        m_output.reset();
+        m_outputTried = false;
+    }
+
+    void setOutput(std::unique_ptr<SoundOutput> output)
+    {
+        m_output = std::move(output);
+        m_outputTried = true;
+        releaseBeforeTheApplicationGoes();
+    }
+
+    void release() { m_output.reset(); }
+
 private:
-    bool m_loaded = false;
-    QPointer<QCoreApplication> m_loadedFor;
+    void releaseBeforeTheApplicationGoes()
+    {
+        if (m_releaseRegistered || !QCoreApplication::instance())
+            return;
+        m_releaseRegistered = true;
+        qAddPostRoutine([] { sounds().release(); });
+    }
+
+    bool m_cuesLoaded = false;
+    bool m_outputTried = false;
+    bool m_releaseRegistered = false;
+    QString m_moduleFile;
     QHash<QString, Cue> m_cues;
-    QPointer<QSoundEffect> m_current;
+    std::unique_ptr<SoundOutput> m_output;
     std::function<qint64()> m_clock;
     SoundChannel m_channel;
     std::function<void(const QString &, bool)> m_observer;
@@ -185,4 +264,14 @@ void SetSoundObserver(std::function<void(const QString &cue, bool started)> obse
 void SetSoundClock(std::function<qint64()> nowMs)
 {
     sounds().setClock(std::move(nowMs));
+}
+
+void SetSoundModule(const QString &fileName)
+{
+    sounds().setModule(fileName);
+}
+
+void SetSoundOutput(std::unique_ptr<SoundOutput> output)
+{
+    sounds().setOutput(std::move(output));
 }

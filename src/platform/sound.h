@@ -2,10 +2,13 @@
 // playing unless it asks not to. Without an audio device nothing plays and nothing fails.
 #pragma once
 
+#include "sound_output.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 enum SoundFlags : unsigned {
     SND_SYNC = 0x0000,
@@ -17,20 +20,27 @@ enum SoundFlags : unsigned {
 
 // Plays the game's cue of that name ("SND_DOWN", "SND_LINE", "SND_SCORE"). With SND_NOSTOP it
 // plays only if no cue is playing. Returns whether the cue was started. Every cue plays
-// asynchronously; an unknown name plays nothing and leaves the playing cue alone.
+// asynchronously, from its first sample; an unknown name plays nothing and leaves the playing cue
+// alone.
 bool PlaySound(const char *name, unsigned flags);
 
-// Loads every cue ahead of its first use, so that the first one starts without delay. The main
-// window calls it at start-up; PlaySound loads them itself if nobody did. Needs the application
-// object.
+// Makes the sound system ready: reads every cue and loads the audio module, so that the first cue
+// starts without delay. Call it once the window's first frame is on screen and when sound is
+// switched on; PlaySound does it itself if nobody did. Without the module, an audio device or a
+// sound server, cues play nothing and the channel's rule holds all the same. Needs the
+// application object.
 void PreloadSounds();
 
 // Test hooks. The observer hears every PlaySound request: the cue's name and whether it started
 // (nullptr removes it). The clock gives the milliseconds PlaySound measures cue lengths on
 // (nullptr restores the steady clock); setting it also ends whatever the channel thought was
-// playing.
+// playing. SetSoundModule names the audio module to load instead of the one beside the program
+// or installed with it, and forgets the output loaded so far; SetSoundOutput puts an output of
+// the caller's in its place (nullptr: none).
 void SetSoundObserver(std::function<void(const QString &cue, bool started)> observer);
 void SetSoundClock(std::function<qint64()> nowMs);
+void SetSoundModule(const QString &fileName);
+void SetSoundOutput(std::unique_ptr<SoundOutput> output);
 
 // Length in milliseconds of the sound in a PCM WAV file (rounded to the nearest), or -1 if the
 // data is not one.

@@ -96,6 +96,10 @@ THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
     OKButton = new TGradBtn(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(414, 298, 75, 23);
+    setAccessibleDescription(QStringLiteral(
+        "The ten best games: name, starting level, ending level, rows cleared and score"));
+    ClearButton->setAccessibleDescription(QStringLiteral("Empties the table, after asking"));
+    OKButton->setAccessibleDescription(QStringLiteral("Closes the table"));
     setTabOrder(OKButton, ClearButton);
     OKButton->setFocus();
 

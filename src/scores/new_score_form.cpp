@@ -19,13 +19,16 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     const QFont bold11 = DialogLook::font(11, true);
     DialogLook::label(this, QStringLiteral("TTLabel"), {8, 14, 154, 13}, Qt::AlignLeft, bold11,
         clYellow, QStringLiteral("You have entered Top Ten !"));
-    DialogLook::label(this, QStringLiteral("NameLabel"), {8, 44, 94, 13}, Qt::AlignLeft, bold11,
-        clWhite, QStringLiteral("Enter your name"));
+    const QLabel *nameLabel = DialogLook::label(this, QStringLiteral("NameLabel"), {8, 44, 94, 13},
+        Qt::AlignLeft, bold11, clWhite, QStringLiteral("Enter your name"));
 
     NameEdit = new QLineEdit(this);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setGeometry(105, 40, 269, 21);
     NameEdit->setMaxLength(MaxNameLength);
+    NameEdit->setAccessibleName(nameLabel->text());
+    NameEdit->setAccessibleDescription(
+        QStringLiteral("Your name in the table of the ten best games; Enter keeps it"));
     QFont editFont = DialogLook::font(11, true);
     editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
     NameEdit->setFont(editFont);

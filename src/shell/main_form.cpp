@@ -4,6 +4,7 @@
 #include "T_stakko.h"
 #include "application.h"
 #include "es_gradient.h"
+#include "first_frame.h"
 #include "fonts.h"
 #include "http_client.h"
 #include "image.h"
@@ -11,6 +12,7 @@
 #include "shape.h"
 #include "sound.h"
 #include "stakko_config.h"
+#include "value_label.h"
 #include "virtual_keys.h"
 
 #include <QAction>
@@ -44,10 +46,8 @@ constexpr PicturePlace NormalPlaces[7]
 constexpr PicturePlace LargePlaces[7]
     = {{467, 594}, {488, 554}, {448, 554}, {488, 554}, {448, 594}, {448, 594}, {448, 594}};
 
-QLabel *makeLabel(
-    QWidget *parent, const char *name, const QString &text, const QRect &geometry, bool valueStyle)
+void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
 {
-    auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
@@ -58,14 +58,31 @@ QLabel *makeLabel(
     palette.setColor(QPalette::WindowText, valueStyle ? QColor(Qt::white) : Silver);
     label->setPalette(palette);
     label->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    styleLabel(label, name, geometry, false);
     return label;
 }
 
-TImage *makePicture(
-    QWidget *parent, const QString &name, const QString &resource, int left, int top)
+// A number in value style, read by assistive technology under its heading's caption.
+TValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geometry,
+    const QLabel *heading, const QString &description)
+{
+    auto *label = new TValueLabel(heading->text(), description, QStringLiteral("0"), parent);
+    styleLabel(label, name, geometry, true);
+    return label;
+}
+
+TImage *makePicture(QWidget *parent, const QString &name, const QString &resource, int left,
+    int top, const QString &accessibleName, const QString &description)
 {
     auto *image = new TImage(parent);
     image->setObjectName(name);
+    image->setAccessibleName(accessibleName);
+    image->setAccessibleDescription(description);
     image->setPicture(QImage(resource));
     image->move(left, top);
     image->hide();
@@ -115,7 +132,6 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     // Menu marks and the best score from what was loaded.
     applyStoredOptions();
 
-    PreloadSounds();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -183,30 +199,42 @@ void TMainForm::buildLayout()
     EsGradientLeft->setGeometry(0, 0, 28, ClientHeight);
     EsGradientRight->setGeometry(ClientWidth - 28, 0, 28, ClientHeight);
 
-    ScoreTLabel = makeLabel(ClientArea, "ScoreTLabel", "Score", {529, 8, 37, 16}, false);
-    ScoreLabel = makeLabel(ClientArea, "ScoreLabel", "0", {485, 32, 81, 16}, true);
-    LevelTLabel = makeLabel(ClientArea, "LevelTLabel", "Level", {532, 64, 34, 16}, false);
-    LevelLabel = makeLabel(ClientArea, "LevelLabel", "0", {485, 88, 81, 16}, true);
-    LinesTLabel = makeLabel(ClientArea, "LinesTLabel", "Lines", {533, 120, 33, 16}, false);
-    LinesLabel = makeLabel(ClientArea, "LinesLabel", "0", {485, 144, 81, 16}, true);
-    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {497, 176, 69, 16}, false);
-    HSLabel = makeLabel(ClientArea, "HSLabel", "0", {485, 200, 81, 16}, true);
-    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {495, 517, 29, 16}, false);
+    ScoreTLabel = makeLabel(ClientArea, "ScoreTLabel", "Score", {529, 8, 37, 16});
+    ScoreLabel = makeValueLabel(ClientArea, "ScoreLabel", {485, 32, 81, 16}, ScoreTLabel,
+        QStringLiteral("Points scored in this game"));
+    LevelTLabel = makeLabel(ClientArea, "LevelTLabel", "Level", {532, 64, 34, 16});
+    LevelLabel = makeValueLabel(ClientArea, "LevelLabel", {485, 88, 81, 16}, LevelTLabel,
+        QStringLiteral("Level of this game, 1 to 10: the higher, the faster the pieces fall"));
+    LinesTLabel = makeLabel(ClientArea, "LinesTLabel", "Lines", {533, 120, 33, 16});
+    LinesLabel = makeValueLabel(ClientArea, "LinesLabel", {485, 144, 81, 16}, LinesTLabel,
+        QStringLiteral("Rows cleared in this game"));
+    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {497, 176, 69, 16});
+    HSLabel = makeValueLabel(ClientArea, "HSLabel", {485, 200, 81, 16}, HSTLabel,
+        QStringLiteral("Best score in the table of the ten best games"));
+    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {495, 517, 29, 16});
 
+    // Assistive technology names the next piece by its kind.
+    static const char *const kindNames[7] = {"square", "L", "J", "bar", "Z", "S", "T"};
+    const QString nextDescription = QStringLiteral("The piece that falls after the current one");
     for (int k = 0; k < 7; ++k) {
         const QString kind = QString::number(k + 1);
+        const QString next = QStringLiteral("Next: ") + QLatin1String(kindNames[k]);
         PImage[k] = makePicture(ClientArea, "PImage" + kind, ":/pieces/piece" + kind + "_20.png",
-            SmallPlaces[k].left, SmallPlaces[k].top);
-        PImageb[k] = makePicture(ClientArea, "PImage" + kind + "b",
-            ":/pieces/piece" + kind + "_25.png", NormalPlaces[k].left, NormalPlaces[k].top);
-        PImagex[k] = makePicture(ClientArea, "PImage" + kind + "x",
-            ":/pieces/piece" + kind + "_40.png", LargePlaces[k].left, LargePlaces[k].top);
+            SmallPlaces[k].left, SmallPlaces[k].top, next, nextDescription);
+        PImageb[k]
+            = makePicture(ClientArea, "PImage" + kind + "b", ":/pieces/piece" + kind + "_25.png",
+                NormalPlaces[k].left, NormalPlaces[k].top, next, nextDescription);
+        PImagex[k]
+            = makePicture(ClientArea, "PImage" + kind + "x", ":/pieces/piece" + kind + "_40.png",
+                LargePlaces[k].left, LargePlaces[k].top, next, nextDescription);
     }
-    OverImage = makePicture(
-        ClientArea, QStringLiteral("OverImage"), QStringLiteral(":/pictures/over.png"), 476, 752);
+    OverImage = makePicture(ClientArea, QStringLiteral("OverImage"),
+        QStringLiteral(":/pictures/over.png"), 476, 752, QStringLiteral("Game Over"),
+        QStringLiteral("The game has ended: F2 starts a new one"));
     OverImage->resize(67, 42);
-    PauseImage = makePicture(
-        ClientArea, QStringLiteral("PauseImage"), QStringLiteral(":/pictures/pause.png"), 466, 764);
+    PauseImage = makePicture(ClientArea, QStringLiteral("PauseImage"),
+        QStringLiteral(":/pictures/pause.png"), 466, 764, QStringLiteral("Paused"),
+        QStringLiteral("The game is paused: F3 goes on"));
     PauseImage->resize(86, 18);
 
     Timer1 = new QTimer(this);
@@ -335,6 +363,12 @@ void TMainForm::showEvent(QShowEvent *event)
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
+        // The sound system is not needed for the first frame: it loads just after it, when sound
+        // is on (turning sound on loads it too).
+        AfterFirstFrame(this, [this] {
+            if (FSoundOn)
+                PreloadSounds();
+        });
     }
     setFocus();
 }

@@ -4,6 +4,7 @@
 
 #include "help_viewer.h"
 #include "high_score_table.h"
+#include "value_label.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -38,13 +39,13 @@ public:
     TEsGradient *EsGradientLeft = nullptr;
     TEsGradient *EsGradientRight = nullptr;
     QLabel *ScoreTLabel = nullptr;
-    QLabel *ScoreLabel = nullptr;
+    TValueLabel *ScoreLabel = nullptr;
     QLabel *LevelTLabel = nullptr;
-    QLabel *LevelLabel = nullptr;
+    TValueLabel *LevelLabel = nullptr;
     QLabel *LinesTLabel = nullptr;
-    QLabel *LinesLabel = nullptr;
+    TValueLabel *LinesLabel = nullptr;
     QLabel *HSTLabel = nullptr;
-    QLabel *HSLabel = nullptr;
+    TValueLabel *HSLabel = nullptr;
     QLabel *NextLabel = nullptr;
     std::array<TImage *, 7> PImage {}; // Small set:  PImage1 .. PImage7
     std::array<TImage *, 7> PImageb {}; // Normal set: PImage1b .. PImage7b

@@ -4,6 +4,7 @@
 
 #include "T_stakko.h"
 #include "image.h"
+#include "sound.h"
 #include "starting_rows.h"
 
 #include <QAction>
@@ -121,6 +122,8 @@ void TMainForm::MMSoundItemClick()
 {
     FSoundOn = !FSoundOn;
     MMSoundItem->setChecked(FSoundOn);
+    if (FSoundOn)
+        PreloadSounds();
 }
 
 void TMainForm::BuildStartingRows(int count)

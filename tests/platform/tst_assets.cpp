@@ -208,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("soft");
-        for (int size : {16, 32, 48, 64, 128, 256})
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QTest::addRow("main icon %d", size)
                 << QStringLiteral(":/icons/mainicon_%1.png").arg(size) << size << false;
         QTest::newRow("tray picture") << ":/icons/trayxp_16.png" << 16 << true;

@@ -3,8 +3,10 @@
 #include "sound.h"
 #include "test_registry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 constexpr unsigned Plain = SND_RESOURCE | SND_ASYNC | SND_NODEFAULT;
@@ -20,6 +22,36 @@ struct Request
     bool starts;
 };
 using Script = QList<Request>;
+
+// An output that keeps what it was asked to play.
+struct PlayedLog
+{
+    QList<QByteArray> samples;
+    QList<PcmFormat> formats;
+};
+
+class RecordingOutput : public SoundOutput
+{
+public:
+    explicit RecordingOutput(PlayedLog &log) : m_log(log) { }
+    void play(const QByteArray &samples, const PcmFormat &format) override
+    {
+        m_log.samples.append(samples);
+        m_log.formats.append(format);
+    }
+
+private:
+    PlayedLog &m_log;
+};
+
+// The samples of a WAV resource: the body of its "data" chunk, without the byte that pads an odd
+// size.
+QByteArray samplesOf(const QByteArray &wav)
+{
+    const qsizetype at = wav.indexOf("data");
+    return at < 0 ? QByteArray()
+                  : wav.mid(at + 8, qFromLittleEndian<quint32>(wav.constData() + at + 4));
+}
 
 QByteArray resource(const QString &path)
 {
@@ -45,6 +77,7 @@ QByteArray wav(
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(PcmFormat)
 
 class SoundTest : public QObject
 {
@@ -68,6 +101,7 @@ private slots:
     {
         SetSoundObserver(nullptr);
         SetSoundClock(nullptr);
+        SetSoundOutput(nullptr);
     }
 
     // The channel's rule for a sequence of requests.
@@ -165,15 +199,57 @@ private slots:
         QVERIFY(m_heard.isEmpty());
     }
 
-    // Preloading twice, then playing every cue with no audio device, neither fails nor blocks.
-    void playsWithoutAudioDevice()
+    // Every cue that starts goes to the output from its first sample, in the WAV's own format;
+    // a skipped or unknown cue never reaches it.
+    void startedCuesReachTheOutput()
     {
+        PlayedLog played;
+        SetSoundOutput(std::make_unique<RecordingOutput>(played));
+        QVERIFY(PlaySound("SND_DOWN", NoStop));
+        m_now += 100;
+        QVERIFY(!PlaySound("SND_DOWN", NoStop));
+        QVERIFY(!PlaySound("SND_BOOM", Plain));
+        QVERIFY(PlaySound("SND_LINE", Plain)); // cuts the landing cue off
+        QVERIFY(PlaySound("SND_LINE", Plain)); // and itself, from the start again
+        m_now += 1400;
+        QVERIFY(PlaySound("SND_SCORE", NoStop));
+        const QByteArray down = samplesOf(resource(":/sounds/SND_DOWN.wav"));
+        const QByteArray line = samplesOf(resource(":/sounds/SND_LINE.wav"));
+        const QByteArray score = samplesOf(resource(":/sounds/SND_SCORE.wav"));
+        QCOMPARE(down.size(), 11025);
+        QCOMPARE(played.samples, (QList<QByteArray> {down, line, line, score}));
+        for (const PcmFormat &format : played.formats) {
+            QCOMPARE(format.sampleRate, 22050);
+            QCOMPARE(format.channels, 1);
+            QCOMPARE(format.bitsPerSample, 8);
+        }
+    }
+
+    // The real sound module, preloaded twice and then playing every cue, neither fails nor
+    // blocks, whether or not a sound server answers; without the module the channel still works.
+    void playsWithTheModuleOrWithout_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("sound module") << QStringLiteral(STAKKO_SOUND_MODULE);
+        QTest::newRow("no module there") << QStringLiteral("/nonexistent/libstakko_sound.so");
+        QTest::newRow("not a module") << QStringLiteral(":/sounds/SND_DOWN.wav");
+    }
+
+    void playsWithTheModuleOrWithout()
+    {
+        QFETCH(QString, module);
+        SetSoundModule(module);
+        QElapsedTimer elapsed;
+        elapsed.start();
         PreloadSounds();
         PreloadSounds();
         for (const char *cue : {"SND_DOWN", "SND_LINE", "SND_SCORE", "SND_LINE"}) {
             QVERIFY(PlaySound(cue, Plain));
             QCoreApplication::processEvents();
         }
+        QVERIFY(!PlaySound("SND_DOWN", NoStop));
+        QVERIFY2(elapsed.elapsed() < 2000, "the sound system kept the game waiting");
+        SetSoundModule(QString());
     }
 
     void wavDuration_data()

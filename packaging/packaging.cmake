@@ -1,0 +1,52 @@
+# The Debian package: `cpack -G DEB` in a build folder configured with CMAKE_INSTALL_PREFIX=/usr
+# makes stakko_1.68_amd64.deb from what `cmake --install` puts there, with its dependencies found
+# by dpkg-shlibdeps.
+include(GNUInstallDirs)
+
+set(STAKKO_PACKAGE_MAINTAINER "Stakko developers <games@venmoor.com>" CACHE STRING
+    "Maintainer named in the Debian package")
+
+# The documents Debian asks of every package: the copyright notice as it is, the changelog
+# compressed.
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/stakko)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${docdir})
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_LIST_DIR}/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+    VERBATIM)
+add_custom_target(stakko_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docdir})
+
+# Debian keeps games in /usr/games: the game is named there too, a link to bin/stakko.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(CREATE_LINK ../${CMAKE_INSTALL_BINDIR}/stakko ${CMAKE_BINARY_DIR}/packaging/stakko SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/stakko DESTINATION games)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME stakko)
+set(CPACK_PACKAGE_VERSION 1.68)
+set(CPACK_PACKAGE_VENDOR Venmoor)
+set(CPACK_PACKAGE_CONTACT ${STAKKO_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${STAKKO_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${STAKKO_GAMES_PAGE_URL})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The layout is drawn for Tahoma's metrics; without it the labels fall back to DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# CPack indents the lines after the first and turns the empty one into the paragraph mark.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "falling-block puzzle game
+Pieces of four cells fall one at a time into a well ten cells wide and
+twenty deep. Move and turn them with the keyboard, fill whole rows to clear
+them, and keep the stack from reaching the top. The fall speeds up over ten
+levels.
+
+Around the game: a table of the ten best games, starting levels and rows of
+junk to start on, a next-piece preview, sound cues, three window sizes and
+minimising to the notification area.")
+include(CPack)

@@ -1,0 +1,80 @@
+// TValueLabel and the accessible interface that names it by its caption and number and gives the
+// number as its value.
+#include "value_label.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+std::function<void(QAccessibleEvent *)> &observer()
+{
+    static std::function<void(QAccessibleEvent *)> instance;
+    return instance;
+}
+
+class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ValueLabelAccessible(TValueLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return label()->caption() + QStringLiteral(": ") + label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return label()->text().toInt(); }
+    void setCurrentValue(const QVariant &) override { }
+    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const TValueLabel *label() const { return static_cast<const TValueLabel *>(widget()); }
+};
+
+QAccessibleInterface *valueLabelFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TValueLabel") && object && object->isWidgetType())
+        return new ValueLabelAccessible(static_cast<TValueLabel *>(object));
+    return nullptr;
+}
+} // namespace
+
+TValueLabel::TValueLabel(
+    const QString &caption, const QString &description, const QString &text, QWidget *parent)
+    : QLabel(text, parent), m_caption(caption)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(valueLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleDescription(description);
+}
+
+void TValueLabel::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    QAccessibleValueChangeEvent event(this, text.toInt());
+    if (observer())
+        observer()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SetValueLabelObserver(std::function<void(QAccessibleEvent *)> newObserver)
+{
+    observer() = std::move(newObserver);
+}

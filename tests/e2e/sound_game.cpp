@@ -1,0 +1,100 @@
+// sound_game: the scripted game of e2e_sound.sh. The game's own main window plays through the
+// sound module on whatever sound server the environment names, while a script of drops, line
+// clears, cut-offs, skipped cues and a high score runs on the real event loop. Every cue request
+// is printed as "<ms since the first> <cue> <1 started | 0 skipped>". First it copies the cues'
+// WAVs from the game's resources into the folder given, for the check to compare against.
+// Usage: sound_game <folder for the cues> [sound module]
+#include "T_stakko.h"
+#include "application.h"
+#include "main_form.h"
+#include "main_form_fixture.h"
+#include "modal_helper.h"
+#include "sound.h"
+#include "virtual_keys.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+struct Step
+{
+    int afterMs; // after the step before
+    std::function<void()> act;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder for the cues> [sound module]\n", argv[0]);
+        return 2;
+    }
+    const QDir cues(QString::fromLocal8Bit(argv[1]));
+    for (const QString &cue : QDir(QStringLiteral(":/sounds")).entryList()) {
+        QFile::remove(cues.filePath(cue));
+        if (!QFile::copy(QStringLiteral(":/sounds/") + cue, cues.filePath(cue))) {
+            std::fprintf(stderr, "cannot write the cues into %s\n", argv[1]);
+            return 1;
+        }
+    }
+    SetSoundModule(QString::fromLocal8Bit(argc > 2 ? argv[2] : STAKKO_SOUND_MODULE));
+
+    QElapsedTimer clock;
+    SetSoundObserver([&clock](const QString &cue, bool started) {
+        if (!clock.isValid())
+            clock.start();
+        std::printf("%lld %s %d\n", static_cast<long long>(clock.elapsed()), qPrintable(cue),
+            started ? 1 : 0);
+        std::fflush(stdout);
+    });
+
+    MainFormFixture f;
+    TMainForm &form = *f.form;
+    if (!form.FSoundOn)
+        form.MMSoundItemClick(); // loads the sound system
+    form.MMNewItemClick();
+    form.Timer1->stop(); // the script makes every tick
+
+    // A drop from the top of an empty well (landing cue), then the tick that locks the piece.
+    auto drop = [&] {
+        form.STAKKO->SET_SCREEN(0);
+        form.FormKeyDown(VK_SPACE);
+        form.Timer1Timer();
+    };
+    auto clear = [&](int rows) { return [&f, rows] { f.lockClearing(rows); }; };
+
+    std::vector<Step> script;
+    for (int i = 0; i < 10; ++i) // every landing heard, each to its end
+        script.push_back({i == 0 ? 200 : 700, drop});
+    for (int rows = 1; rows <= 4; ++rows) // every line cue heard, each to its end
+        script.push_back({rows == 1 ? 700 : 1200, clear(rows)});
+    script.push_back({1200, clear(1)});
+    script.push_back({300, drop}); // skipped: a line cue is playing
+    script.push_back({1000, drop});
+    script.push_back({200, clear(2)}); // cuts the landing cue off
+    script.push_back({1200, drop}); // starts from its own beginning, nothing of the cut one left
+    script.push_back({700, clear(1)});
+    script.push_back({400, clear(3)}); // a line cue cuts its own kind off
+    script.push_back({1200, drop});
+    script.push_back({700, [&] {
+                          // Game over with points: the name dialog's fanfare; the dialog is
+                          // closed at once and the fanfare plays on.
+                          f.prepareGameOver();
+                          ModalHelper::whenModal([](QWidget *dialog) { dialog->close(); });
+                          form.Timer1Timer();
+                      }});
+    script.push_back({2000, [] { QCoreApplication::quit(); }});
+
+    int due = 0;
+    for (const Step &step : script) {
+        due += step.afterMs;
+        QTimer::singleShot(due, Qt::PreciseTimer, &app, step.act);
+    }
+    return app.exec();
+}

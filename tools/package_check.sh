@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the Debian package and proves it on this machine: lintian finds no error, the desktop
+# entry and the AppStream metainfo validate, `apt-get install` installs it, the installed
+# /usr/bin/stakko maps its window under Xvfb and F1 opens the "Stakko Help" window reading the
+# installed help pages, and after `apt-get remove --purge` nothing of it is left.
+# Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+root=$(stakko_root)
+build=${1:-$root/build-package}
+deb="$build/stakko_1.68_amd64.deb"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || fail "run as root: the check installs and removes the package"
+for tool in cpack lintian desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
+    command -v "$tool" >/dev/null || fail "$tool is needed"
+done
+if dpkg-query -W -f='${Status}' stakko 2>/dev/null | grep -q 'install ok installed'; then
+    fail "stakko is installed already; remove it first"
+fi
+
+echo "== build the package"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_TESTING=OFF -DSTAKKO_BENCHMARKS=OFF ${STAKKO_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >/dev/null)
+[ -f "$deb" ] || fail "cpack made no $deb"
+
+echo "== lintian and the desktop validators"
+lintian --tag-display-limit 0 "$deb" 2>/dev/null | tee "$build/lintian.txt"
+! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
+source "$root/tools/xsession.sh"
+stakko_scratch
+# A failed check still removes the package it installed.
+installed=
+trap '[ -n "$installed" ] && apt-get remove --purge -y -qq stakko >/dev/null 2>&1; stakko_cleanup' EXIT
+dpkg-deb -x "$deb" "$scratch/unpacked"
+desktop-file-validate "$scratch"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
+appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo.xml \
+    || fail "AppStream metainfo"
+# Everything the package holds that is not a folder: none of it may stay after removal.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' >"$scratch/files"
+grep -q '^/usr/bin/stakko$' "$scratch/files" || fail "the package has no /usr/bin/stakko"
+
+echo "== install"
+export DEBIAN_FRONTEND=noninteractive
+installed=yes
+apt-get install -y -qq "$(realpath "$deb")" >/dev/null || fail "apt-get could not install it"
+help_files=$(dpkg -L stakko | grep -i '/help/' | grep -vx '.*/help' || true)
+[ -n "$help_files" ] || fail "the package installs no help pages"
+
+echo "== run the installed game under Xvfb"
+stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
+/usr/bin/stakko >"$scratch/game.log" 2>&1 &
+game=$!
+stakko_pids+=("$game")
+window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed no window"
+xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
+# Which files the game opens from here on: the help it shows must come from the package.
+strace -f -qq -p "$game" -e trace=open,openat -o "$scratch/opened" &
+stakko_pids+=($!)
+sleep 1
+xdotool windowfocus --sync "$window" key F1
+help=$(stakko_wait_for_window "Stakko Help" 100) || fail "F1 opened no \"Stakko Help\" window"
+sleep 0.5
+read_help=$(grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1 || true)
+[ -n "$read_help" ] || fail "the help window did not read the installed help pages"
+echo "window $window, help window $help reading $(grep -o '"[^"]*"' <<<"$read_help" | head -n 1)"
+kill -TERM "$game"
+wait "$game" 2>/dev/null || true
+
+echo "== remove"
+apt-get remove --purge -y -qq stakko >/dev/null || fail "apt-get could not remove it"
+installed=
+! dpkg-query -W -f='${Status}' stakko 2>/dev/null | grep -q 'installed' || fail "still installed"
+left=$(while read -r f; do [ -e "$f" ] || [ -L "$f" ] && echo "$f"; done <"$scratch/files" || true)
+[ -z "$left" ] || fail "left behind: $left"
+for dir in /usr/share/doc/stakko /usr/lib/*/stakko /usr/lib/stakko /usr/share/stakko; do
+    [ ! -e "$dir" ] || fail "left behind: $dir"
+done
+echo "PASS: $(basename "$deb") builds, validates, installs, runs and removes cleanly"

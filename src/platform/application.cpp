@@ -64,6 +64,20 @@ void TApplication::closeOnSignals(std::function<void()> onSignal)
     sigaction(SIGINT, &action, nullptr);
 }
 
+int TApplication::Run()
+{
+    m_running = true;
+    const int result = exec();
+    m_running = false;
+    return result;
+}
+
+void TApplication::Terminate()
+{
+    if (m_running)
+        quit();
+}
+
 void ShowErrorMessage(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,

@@ -6,6 +6,10 @@
 #include <exception>
 #include <functional>
 
+// The game's title: the caption of its main window and name dialog, and the application title
+// that captions its message and error boxes.
+inline constexpr char GameTitle[] = "Stakko";
+
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -19,8 +23,15 @@ public:
     // Runs onSignal on the event loop when SIGTERM or SIGINT arrives.
     void closeOnSignals(std::function<void()> onSignal);
 
+    // Runs the message loop until Terminate() or the last visible window closing ends it.
+    int Run();
+    // Ends the loop that Run() runs; does nothing when it is not running. Qt ends the loop by
+    // itself when a visible window closes, but not when a hidden one does.
+    void Terminate();
+
 private:
     std::function<void()> m_onSignal;
+    bool m_running = false;
 };
 
 // The error box: the error's message, the application title as caption, an OK button.

@@ -9,8 +9,8 @@
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    SetApplicationTitle(QStringLiteral("Stakko"));
-    QApplication::setApplicationName(QStringLiteral("Stakko"));
+    SetApplicationTitle(QString::fromLatin1(GameTitle));
+    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     std::unique_ptr<TMainForm> window;
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
             window->MMExitItemClick();
     });
     window->show();
-    app.exec();
+    app.Run();
     window.reset(); // runs FormDestroy, which stores the options and the table
     return 0;
 }

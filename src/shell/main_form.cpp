@@ -5,9 +5,11 @@
 #include "application.h"
 #include "fonts.h"
 #include "gradient_panel.h"
+#include "main_menu.h"
 #include "message_box.h"
 #include "picture_image.h"
 #include "shape.h"
+#include "size_layouts.h"
 #include "sound.h"
 #include "virtual_keys.h"
 
@@ -18,14 +20,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 TMainForm *MainForm = nullptr;
 
 namespace {
-constexpr int ClientWidth = 589;
-constexpr int ClientHeight = 812;
+const SizeLayout &Large = SizeLayouts[LargeSize];
 const QColor Silver(192, 192, 192);
 
 struct PicturePlace
@@ -48,7 +48,7 @@ QLabel *makeLabel(
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
-    label->setFont(TahomaFont(13, true));
+    SetLabelFont(label, TahomaFont(13, true));
     label->setAlignment((valueStyle ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = label->palette();
@@ -74,9 +74,6 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    RegisterGameFonts();
-    if (ApplicationTitle() != QLatin1String("Stakko"))
-        SetApplicationTitle(QStringLiteral("Stakko"));
 
     // 1. The window and its components.
     buildLayout();
@@ -85,11 +82,16 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     // 2. Version.
     FVersion = QStringLiteral("1.68");
 
-    // 3. The application's deactivation handler.
+    // 3. The application's deactivation handler; ApplicationMinimize runs from changeEvent.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             ApplicationDeactivate();
     });
+
+    // 4, 5. Nothing to install: Qt's tray icon adds itself again to a tray host that starts.
+
+    // 9. The tray picture.
+    setTrayPicture();
 
     // 10. Initial values of the game state.
     FGameOver = GameStopped;
@@ -105,6 +107,13 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
 
     // 12. Stored options and table.
     LoadFromRegistry();
+
+    // 13. The stored window size; any value but 0 and 1 keeps the Large layout as loaded.
+    if (FSizeMode == SmallSize || FSizeMode == NormalSize) {
+        const int stored = FSizeMode;
+        FSizeMode = -1;
+        stored == SmallSize ? MMNormalItemClick() : MMLargeItemClick();
+    }
 
     // 14 to 17. Menus and the best score from what was loaded.
     applyStoredOptions();
@@ -122,7 +131,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Stakko"));
+    setWindowTitle(QString::fromLatin1(GameTitle));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
@@ -134,7 +143,7 @@ void TMainForm::buildLayout()
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(ClientWidth, ClientHeight);
+    ClientArea->setFixedSize(Large.client);
     ClientArea->setAutoFillBackground(true);
     QPalette palette = ClientArea->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -144,20 +153,20 @@ void TMainForm::buildLayout()
 
     StakkoShape = new TShape(ClientArea);
     StakkoShape->setObjectName(QStringLiteral("StakkoShape"));
-    StakkoShape->setGeometry(28, 5, 404, 797);
+    StakkoShape->setGeometry(QRect(FramePlace, Large.frame));
     StakkoShape->setBrush(Qt::black);
     StakkoShape->setPen(Silver, 2);
 
     // The playfield as the stored layout sets it, property by property in published order.
     STAKKO = new TSTAKKO(ClientArea);
     STAKKO->setObjectName(QStringLiteral("STAKKO"));
-    STAKKO->move(30, 0);
+    STAKKO->move(PlayfieldPlace);
     STAKKO->NOT_PIECE_COUNT(0);
     STAKKO->SET_NEXT_PIECE(1);
     STAKKO->NOT_DELETED_COUNT(0);
     STAKKO->SET_BK_COLOR(clBlack);
     STAKKO->SET_SCREEN(0);
-    STAKKO->SET_SQUARE_DIM(40);
+    STAKKO->SET_SQUARE_DIM(Large.cell);
     STAKKO->SET_SIL(true);
     STAKKO->SET_SFC(true);
     STAKKO->SET_SNP(false);
@@ -174,18 +183,21 @@ void TMainForm::buildLayout()
     EsGradientRight->setObjectName(QStringLiteral("EsGradientRight"));
     EsGradientRight->setGradient(
         TEsGradient::Direction::Horizontal, Qt::black, QColor(128, 128, 128), 128);
-    EsGradientLeft->setGeometry(0, 0, 28, ClientHeight);
-    EsGradientRight->setGeometry(ClientWidth - 28, 0, 28, ClientHeight);
+    placeSideBars();
 
-    ScoreTLabel = makeLabel(ClientArea, "ScoreTLabel", "Score", {529, 8, 37, 16}, false);
-    ScoreLabel = makeLabel(ClientArea, "ScoreLabel", "0", {485, 32, 81, 16}, true);
-    LevelTLabel = makeLabel(ClientArea, "LevelTLabel", "Level", {532, 64, 34, 16}, false);
-    LevelLabel = makeLabel(ClientArea, "LevelLabel", "0", {485, 88, 81, 16}, true);
-    LinesTLabel = makeLabel(ClientArea, "LinesTLabel", "Lines", {533, 120, 33, 16}, false);
-    LinesLabel = makeLabel(ClientArea, "LinesLabel", "0", {485, 144, 81, 16}, true);
-    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {497, 176, 69, 16}, false);
-    HSLabel = makeLabel(ClientArea, "HSLabel", "0", {485, 200, 81, 16}, true);
-    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {495, 517, 29, 16}, false);
+    const int value = Large.valueLeft;
+    ScoreTLabel
+        = makeLabel(ClientArea, "ScoreTLabel", "Score", {Large.scoreTLeft, 8, 37, 16}, false);
+    ScoreLabel = makeLabel(ClientArea, "ScoreLabel", "0", {value, 32, 81, 16}, true);
+    LevelTLabel
+        = makeLabel(ClientArea, "LevelTLabel", "Level", {Large.levelTLeft, 64, 34, 16}, false);
+    LevelLabel = makeLabel(ClientArea, "LevelLabel", "0", {value, 88, 81, 16}, true);
+    LinesTLabel
+        = makeLabel(ClientArea, "LinesTLabel", "Lines", {Large.linesTLeft, 120, 33, 16}, false);
+    LinesLabel = makeLabel(ClientArea, "LinesLabel", "0", {value, 144, 81, 16}, true);
+    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {Large.hsTLeft, 176, 69, 16}, false);
+    HSLabel = makeLabel(ClientArea, "HSLabel", "0", {value, 200, 81, 16}, true);
+    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {Large.next, QSize(29, 16)}, false);
 
     for (int k = 0; k < 7; ++k) {
         const QString kind = QString::number(k + 1);
@@ -196,11 +208,11 @@ void TMainForm::buildLayout()
         PImagex[k] = makePicture(ClientArea, "PImage" + kind + "x",
             ":/pieces/piece" + kind + "_40.png", LargePlaces[k].left, LargePlaces[k].top);
     }
-    OverImage = makePicture(
-        ClientArea, QStringLiteral("OverImage"), QStringLiteral(":/pictures/over.png"), 476, 752);
+    OverImage = makePicture(ClientArea, QStringLiteral("OverImage"),
+        QStringLiteral(":/pictures/over.png"), Large.over.x(), Large.over.y());
     OverImage->resize(67, 42);
-    PauseImage = makePicture(
-        ClientArea, QStringLiteral("PauseImage"), QStringLiteral(":/pictures/pause.png"), 466, 764);
+    PauseImage = makePicture(ClientArea, QStringLiteral("PauseImage"),
+        QStringLiteral(":/pictures/pause.png"), Large.pause.x(), Large.pause.y());
     PauseImage->resize(86, 18);
 
     Timer1 = new QTimer(this);
@@ -230,7 +242,8 @@ void TMainForm::buildMenus()
     using Handler = void (TMainForm::*)();
     constexpr Handler none = nullptr;
 
-    QMenuBar *bar = menuBar();
+    auto *bar = new TMainMenu(this);
+    setMenuBar(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setFocusPolicy(Qt::NoFocus);
 
@@ -283,6 +296,7 @@ void TMainForm::buildMenus()
     MMXLargeItem = item(MMSizeSubItem, "MMXLargeItem", "&Large", none);
     radioGroup({MMNormalItem, MMLargeItem, MMXLargeItem});
     MMXLargeItem->setChecked(true);
+    wireSizeItems();
 
     MMSoundItem = item(MMOptionsItem, "MMSoundItem", "&Sound", &TMainForm::MMSoundItemClick);
     MMSoundItem->setCheckable(true);
@@ -291,6 +305,11 @@ void TMainForm::buildMenus()
     MMPreviewItem->setCheckable(true);
     MMToTrayItem = item(MMOptionsItem, "MMToTrayItem", "&Minimize to Tray", none);
     MMToTrayItem->setCheckable(true);
+    // Only the handler sets the mark: the click's own tick is undone before it runs.
+    connect(MMToTrayItem, &QAction::triggered, this, [this](bool ticked) {
+        MMToTrayItem->setChecked(!ticked);
+        MMToTrayItemClick();
+    });
 
     MMHelpItem = bar->addMenu(QStringLiteral("&Help"));
     MMHelpItem->setObjectName(QStringLiteral("MMHelpItem"));
@@ -307,6 +326,7 @@ void TMainForm::buildMenus()
     bold.setBold(true);
     Open1->setFont(bold);
     Exit1 = item(TrayPopupMenu, "Exit1", "E&xit", &TMainForm::MMExitItemClick);
+    buildTrayIcon();
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -314,11 +334,7 @@ void TMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen();
     }
     setFocus();
 }
@@ -328,20 +344,14 @@ void TMainForm::MMExitItemClick()
     close();
 }
 
-void TMainForm::StakkoTrayIconDblClick()
-{
-    if (isVisible())
-        return;
-    show();
-    showNormal();
-    raise();
-    activateWindow();
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, also when it is hidden in the tray.
+    if (event->isAccepted())
+        if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance()))
+            application->Terminate();
 }
 
 void TMainForm::FormClose()

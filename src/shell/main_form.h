@@ -13,6 +13,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QSystemTrayIcon;
 class QTimer;
 class TEsGradient;
 class TImage;
@@ -78,6 +79,7 @@ public:
     QAction *MMContentsItem = nullptr;
     QAction *MMUpdatesItem = nullptr;
     QAction *MMAboutItem = nullptr;
+    QSystemTrayIcon *StakkoTrayIcon = nullptr;
     QMenu *TrayPopupMenu = nullptr;
     QAction *Open1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -144,8 +146,17 @@ public slots:
     void MMPreviewItemClick();
     void MMSoundItemClick();
 
-    // Window and tray.
+    // Window sizes.
+    void MMNormalItemClick();
+    void MMLargeItemClick();
+    void MMXLargeItemClick();
+
+    // Tray.
+    void MMToTrayItemClick();
+    void ApplicationMinimize();
     void StakkoTrayIconDblClick();
+
+    // Window.
     void FormClose();
     void FormDestroy();
 
@@ -153,6 +164,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLayout();
@@ -166,8 +178,15 @@ private:
     void chooseStartRows(int rows);
     TImage *previewPicture(int index) const;
     void showNextPiecePicture();
+    void chooseSize(int mode);
+    void wireSizeItems();
+    void placeSideBars();
+    void centreOnScreen();
+    void buildTrayIcon();
+    void setTrayPicture();
 
     bool m_centred = false;
+    QAction *m_sizeItemChecked = nullptr; // the size item the handlers (or the layout) checked
 };
 
 // The main window, from its construction to its destruction.

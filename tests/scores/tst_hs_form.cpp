@@ -38,7 +38,7 @@ bool drawnLiterally(QLabel *label)
         QPainter p(&literal);
         p.setFont(label->font());
         p.setPen(textColour(label));
-        p.drawText(label->rect(), int(label->alignment()), label->text());
+        p.drawText(label->contentsRect(), int(label->alignment()), label->text());
     }
     QImage shown(label->size(), QImage::Format_ARGB32_Premultiplied);
     shown.fill(Qt::black);

@@ -123,6 +123,38 @@ private slots:
             QCOMPARE(font.family(), QString("Tahoma"));
     }
 
+    // Label text sits where the layout puts it, in every size: in Tahoma bold 13 px the
+    // baseline is 13 pixels below the top of the label, so letters without descenders end on
+    // its 13th row.
+    void labelBaseline_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        for (int size = 0; size < 3; ++size) {
+            for (const char *name : {"ScoreTLabel", "LevelTLabel", "NextLabel", "ScoreLabel"})
+                QTest::addRow("%s in size %d", name, size) << QString(name) << size;
+        }
+    }
+    void labelBaseline()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        MainFormFixture f;
+        auto *label = f.form->findChild<QLabel *>(name);
+        if (QFontInfo(label->font()).family() != QStringLiteral("Tahoma"))
+            QSKIP("the Tahoma font files are not installed");
+        std::array {f.form->MMNormalItem, f.form->MMLargeItem, f.form->MMXLargeItem}[size]
+            ->trigger();
+        QVERIFY(f.showActive());
+        const QImage client = f.form->ClientArea->grab().toImage();
+        int lowest = -1;
+        for (int y = 0; y < label->height(); ++y)
+            for (int x = 0; x < label->width(); ++x)
+                if (qGray(client.pixel(label->x() + x, label->y() + y)) > 96)
+                    lowest = y;
+        QCOMPARE(lowest, 12);
+    }
+
     // Menu items with their captions, shortcuts, kinds and first-run marks.
     void menus_data()
     {

@@ -33,7 +33,6 @@ TMainMenu::TMainMenu(QWidget *window) : QMenuBar(window)
     auto *style = new KeyboardModeStyle;
     style->setParent(this);
     setStyle(style);
-    window->installEventFilter(this);
 }
 
 bool TMainMenu::holdsKeys() const
@@ -67,12 +66,4 @@ bool TMainMenu::event(QEvent *event)
         && isWindowShortcut(*static_cast<QKeyEvent *>(event)))
         giveKeysBack();
     return QMenuBar::event(event);
-}
-
-bool TMainMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    // Presses on the window's client area reach the window when its children ignore them.
-    if (watched == parentWidget() && event->type() == QEvent::MouseButtonPress)
-        giveKeysBack();
-    return QMenuBar::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 // TMainMenu: a window's menu bar. Alt and the access keys open its menus as on every desktop.
 // While the bar holds the keys (after a lone Alt, or Escape out of an open menu) its active title
 // is drawn highlighted, and it hands the keys back to its window at the next key that is a
-// shortcut of the window (F2, F3) or the next click in the window.
+// shortcut of the window (F2, F3). A click in the window ends the mode as in any Qt menu bar.
 #pragma once
 
 #include <QMenuBar>
@@ -20,7 +20,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool isWindowShortcut(const QKeyEvent &key) const;

@@ -1,5 +1,6 @@
-// The menu bar's keyboard mode: a lone Alt hands the keys to the menu bar, which shows it by
-// highlighting its active title; the next F2, F3 or click on the well gives them back to the game.
+// The menu bar's keyboard mode: a lone Alt, or Escape out of an open menu, hands the keys to the
+// menu bar, which shows it by highlighting its active title; the next F2, F3 or click on the well
+// gives them back to the game.
 #include "main_form_fixture.h"
 #include "main_menu.h"
 #include "test_registry.h"
@@ -24,6 +25,16 @@ QImage firstTitle(const TMainForm &form)
 void loneAlt(TMainForm &form)
 {
     QTest::keyClick(&form, Qt::Key_Alt);
+}
+
+// Opens the Game menu with its access key and closes it with Escape, which leaves the bar
+// holding the keys.
+void escapeOutOfMenu(TMainForm &form)
+{
+    QTest::keyClick(&form, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 } // namespace
 
@@ -57,20 +68,25 @@ private slots:
     // and with a click on the well; then the arrows move the falling piece again.
     void keysComeBack_data()
     {
+        QTest::addColumn<bool>("escape");
         QTest::addColumn<QString>("how");
-        QTest::newRow("F2") << "F2";
-        QTest::newRow("F3") << "F3";
-        QTest::newRow("F3 disabled") << "F3 disabled";
-        QTest::newRow("click on the well") << "click";
+        for (bool escape : {false, true}) {
+            const char *mode = escape ? "Escape out of a menu" : "lone Alt";
+            QTest::addRow("%s, F2", mode) << escape << "F2";
+            QTest::addRow("%s, F3", mode) << escape << "F3";
+            QTest::addRow("%s, F3 disabled", mode) << escape << "F3 disabled";
+            QTest::addRow("%s, click on the well", mode) << escape << "click";
+        }
     }
     void keysComeBack()
     {
+        QFETCH(bool, escape);
         QFETCH(QString, how);
         MainFormFixture f;
         QVERIFY(f.showActive());
         if (how != "F3 disabled")
             f.form->MMNewItemClick();
-        loneAlt(*f.form);
+        escape ? escapeOutOfMenu(*f.form) : loneAlt(*f.form);
         QVERIFY(bar(*f.form)->holdsKeys());
         if (how == "click")
             QTest::mouseClick(f.form->STAKKO, Qt::LeftButton, {}, QPoint(100, 300));

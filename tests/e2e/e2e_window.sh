@@ -86,11 +86,14 @@ frame_offset() {
     echo $(((2 * (left - l) + width + l + r) - 1024)) $(((2 * (top - t) + height + t + b) - 900))
 }
 xdotool windowfocus --sync "$window" key alt+o z s
-sleep 0.8
-read -r left top width height < <(client)
+for _ in $(seq 30); do
+    sleep 0.1
+    read -r left top width height < <(client)
+    read -r dx dy < <(frame_offset)
+    [ "$width" -eq 336 ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
+done
 [ "$width" -eq 336 ] && [ "$height" -eq $((412 + menu_bar)) ] || fail "Small window ${width}x$height"
-read -r dx dy < <(frame_offset)
-[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the Small window's frame is off centre by $dx/2,$dy/2"
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the Small window's frame is off centre by $dx/2,$dy/2 (client $(client), frame $(xprop -id "$window" _NET_FRAME_EXTENTS))"
 before=$(client)
 xdotool key alt+o z s
 sleep 0.5

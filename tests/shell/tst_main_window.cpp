@@ -1,6 +1,7 @@
 // The main window as it opens: the Large layout to the pixel, the menus with their captions,
 // shortcuts, kinds and marks, and the state before the first game.
 #include "main_form_fixture.h"
+#include "message_box.h"
 #include "picture_image.h"
 #include "test_registry.h"
 
@@ -76,6 +77,20 @@ private slots:
         for (QWidget *child : f.form->findChildren<QWidget *>())
             if (child->isWindow() == false && child != f.form->centralWidget())
                 QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+    }
+
+    // The game's title captions its boxes without being Qt's application display name, which
+    // Qt would add to the title the desktop shows of every other window ("High Scores — ...").
+    void titleNotAddedToCaptions()
+    {
+        const QString name = QGuiApplication::applicationName();
+        QGuiApplication::setApplicationName(QStringLiteral("tst_shell"));
+        SetApplicationTitle(QStringLiteral("Stakko"));
+        MainFormFixture f;
+        QCOMPARE(ApplicationTitle(), QString("Stakko"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("tst_shell"));
+        QCOMPARE(f.form->windowTitle(), QString("Stakko"));
+        QGuiApplication::setApplicationName(name);
     }
 
     // Labels: headings silver, values white and right-aligned, all bold 13-pixel Tahoma.

@@ -2,7 +2,6 @@
 // the marks of the Size items, and the size stored between runs.
 #include "main_form_fixture.h"
 #include "picture_image.h"
-#include "shape.h"
 #include "test_registry.h"
 
 #include <QAction>

@@ -2,8 +2,10 @@
 #include "main_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 class KeyboardModeStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget) const override
     {
@@ -30,7 +34,8 @@ public:
 
 TMainMenu::TMainMenu(QWidget *window) : QMenuBar(window)
 {
-    auto *style = new KeyboardModeStyle;
+    // Over a style of the application's own kind, so the bar looks as before.
+    auto *style = new KeyboardModeStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(this);
     setStyle(style);
 }

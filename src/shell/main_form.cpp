@@ -335,6 +335,7 @@ void TMainForm::showEvent(QShowEvent *event)
     if (!m_centred) {
         m_centred = true;
         centreOnScreen();
+        centreWhenFramed();
     }
     setFocus();
 }

@@ -182,6 +182,8 @@ private:
     void wireSizeItems();
     void placeSideBars();
     void centreOnScreen();
+    void centreWhenFramed();
+    QRect centredFrame() const;
     void buildTrayIcon();
     void setTrayPicture();
 

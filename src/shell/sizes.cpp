@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 void TMainForm::MMNormalItemClick()
 {
@@ -116,17 +118,36 @@ void TMainForm::placeSideBars()
     EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
 }
 
+void TMainForm::centreWhenFramed()
+{
+    // A window manager puts its frame around the window only after it has been shown, so the
+    // first centring could not count the frame. Look for it for a second and centre the window
+    // again once it is there, placing the client area itself: a position that includes the
+    // frame is not reliable while the frame is new.
+    auto *watch = new QTimer(this);
+    watch->setInterval(20);
+    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
+        QWindow *window = windowHandle();
+        const QMargins margins = window ? window->frameMargins() : QMargins();
+        if (!margins.isNull())
+            window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
+        if (!margins.isNull() || ++looks >= 50)
+            watch->deleteLater();
+    });
+    watch->start();
+}
+
 void TMainForm::centreOnScreen()
 {
-    QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    // The frame keeps its margins; the window's own size is already the new fixed size.
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-        frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    QRect target(QPoint(), minimumSize().grownBy(margins));
-    target.moveCenter(screen->availableGeometry().center());
-    move(target.topLeft());
+    move(centredFrame().topLeft());
+}
+
+QRect TMainForm::centredFrame() const
+{
+    // The frame keeps its margins; the window's own size is already its new fixed size.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect frame(QPoint(), minimumSize().grownBy(margins));
+    if (const QScreen *screen = this->screen())
+        frame.moveCenter(screen->availableGeometry().center());
+    return frame;
 }

@@ -37,6 +37,23 @@ client() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# Twice the offset of the frame's centre from the screen's (1024 x 900), as "dx dy".
+frame_offset() {
+    local extents l r t b
+    read -r left top width height < <(client)
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep ' = ' | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"${extents:-0 0 0 0}"
+    echo $(((2 * (left - l) + width + l + r) - 1024)) $(((2 * (top - t) + height + t + b) - 900))
+}
+
+# The window opens with its frame centred on the screen.
+for _ in $(seq 30); do
+    read -r dx dy < <(frame_offset)
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
+    sleep 0.1
+done
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window opened off centre by $dx/2,$dy/2"
+
 # A lone Alt: the menu bar's first title turns highlighted; a click on the well ends it.
 read -r left top width height < <(client)
 title="60x20+$left+$top"
@@ -78,13 +95,6 @@ sleep 0.3
 echo "captions: \"Stakko\", \"High Scores\", and \"Stakko\" on the Clear question"
 
 # Small from the menu: 336 x 412 under the menu bar, the frame centred on the screen.
-frame_offset() {
-    local extents l r t b
-    read -r left top width height < <(client)
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep ' = ' | sed 's/.*= //; s/,//g')
-    read -r l r t b <<<"${extents:-0 0 0 0}"
-    echo $(((2 * (left - l) + width + l + r) - 1024)) $(((2 * (top - t) + height + t + b) - 900))
-}
 xdotool windowfocus --sync "$window" key alt+o z s
 for _ in $(seq 30); do
     sleep 0.1

@@ -3,6 +3,7 @@
 
 #include "message_box.h"
 
+#include <QEventLoopLocker>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
@@ -64,18 +65,11 @@ void TApplication::closeOnSignals(std::function<void()> onSignal)
     sigaction(SIGINT, &action, nullptr);
 }
 
-int TApplication::Run()
-{
-    m_running = true;
-    const int result = exec();
-    m_running = false;
-    return result;
-}
-
 void TApplication::Terminate()
 {
-    if (m_running)
-        quit();
+    // Releasing a lock on the loop runs Qt's own check: it ends exec() when no window that
+    // keeps the program open is on screen, and does nothing when exec() is not running.
+    QEventLoopLocker last;
 }
 
 void ShowErrorMessage(const QString &message)

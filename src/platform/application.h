@@ -23,15 +23,12 @@ public:
     // Runs onSignal on the event loop when SIGTERM or SIGINT arrives.
     void closeOnSignals(std::function<void()> onSignal);
 
-    // Runs the message loop until Terminate() or the last visible window closing ends it.
-    int Run();
-    // Ends the loop that Run() runs; does nothing when it is not running. Qt ends the loop by
-    // itself when a visible window closes, but not when a hidden one does.
+    // Ends the message loop (exec()) when no window is left on screen. Qt does this by itself
+    // when the last visible window closes, but not when the window that closes was hidden.
     void Terminate();
 
 private:
     std::function<void()> m_onSignal;
-    bool m_running = false;
 };
 
 // The error box: the error's message, the application title as caption, an OK button.

@@ -26,7 +26,7 @@ int main(int argc, char **argv)
             window->MMExitItemClick();
     });
     window->show();
-    app.Run();
+    app.exec();
     window.reset(); // runs FormDestroy, which stores the options and the table
     return 0;
 }

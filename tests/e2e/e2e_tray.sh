@@ -80,8 +80,8 @@ sleep 0.5
 [ "$(xdotool getwindowname "$window")" = "Stakko" ] || fail "main window caption: $(xdotool getwindowname "$window")"
 
 # Option off: minimising leaves an iconified window and no icon.
-xdotool windowminimize --sync "$window"
-sleep 0.5
+xdotool windowminimize "$window"
+for _ in $(seq 30); do xprop -id "$window" WM_STATE | grep -q Iconic && break; sleep 0.1; done
 xprop -id "$window" WM_STATE | grep -q Iconic || fail "minimise with the option off did not iconify"
 icon_centre >/dev/null && fail "an icon appeared with the option off"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"

@@ -140,7 +140,7 @@ private slots:
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, application, &QCoreApplication::quit);
         deadline.start(5000);
-        application->Run();
+        application->exec();
         QVERIFY(deadline.isActive());
         QVERIFY(!f.form->isVisible());
         f.form.reset();

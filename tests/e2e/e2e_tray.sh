@@ -25,6 +25,8 @@ for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || fail "openbox did not start: $(cat "$scratch/openbox.log")"
 
 # The tray host: a 200 x 32 panel at the bottom right of the screen.
 tray_pid=

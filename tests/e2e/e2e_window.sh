@@ -22,6 +22,8 @@ for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || fail "openbox did not start: $(cat "$scratch/openbox.log")"
 
 "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!

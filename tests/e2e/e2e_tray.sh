@@ -190,10 +190,17 @@ xdotool windowfocus --sync "$window" key F2
 sleep 0.3
 xdotool key Left Left space
 sleep 0.3
-xdotool key alt+o z n
-sleep 0.5
-xdotool key alt+o z s
-sleep 0.5
+# Chooses a size from the menu and waits until the window has its width ($2, in pixels).
+choose_size() {
+    xdotool key --delay 150 alt+o z "$1"
+    for _ in $(seq 30); do
+        [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" -eq "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window did not take the size chosen with \"$1\""
+}
+choose_size n 772
+choose_size s 672
 xdotool key F3
 sleep 0.3
 xdotool key F3 Right Right Right space

@@ -1,12 +1,11 @@
 // The program icon: three pieces (yellow, magenta and green) stacked in a 4 x 4 box, drawn cell by
 // cell at each size so that the small ones stay crisp, and once more as SVG for the desktop's
-// scalable icon; and the tray picture, the same at 16 x 16 with soft edges.
+// scalable icon; and the tray picture, the same pieces with softer outlines at the sizes trays
+// ask for.
 #include "art.h"
 #include "generator.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QSvgGenerator>
 #include <algorithm>
 
@@ -113,41 +112,47 @@ bool saveSvgIcon(const QString &fileName)
     return p.end();
 }
 
-// Softer edges: each piece is one rounded shape, drawn at eight times the size and reduced, so
-// that its outline blends into whatever the tray shows behind it.
-QImage softIcon(int size)
+// The tray picture: the same three pieces, each drawn as one shape with rounded outer corners, a
+// dark outline and a light and a shaded side, so that it reads softer than the cells of the
+// program icon. Every pixel is either opaque or clear, and the picture is drawn for its own
+// size, so the tray shows it crisp.
+QImage trayIcon(int size)
 {
-    const int scale = 8;
-    const int big = size * scale;
-    QImage image(big, big, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double cell = big / 4.0;
-    const double gap = scale * 0.35;
-    for (const QColor &colour :
-        {iconCells()[0].colour, iconCells()[4].colour, iconCells()[8].colour}) {
-        QPainterPath shape;
+    const int cell = size / 4;
+    const int margin = (size - 4 * cell) / 2;
+    auto pieceAt = [](int column, int row) -> QColor {
         for (const IconCell &c : iconCells())
-            if (c.colour == colour)
-                shape.addRect(QRectF(c.at.x() * cell, c.at.y() * cell, cell, cell));
-        shape = shape.simplified();
-        // Shrink the shape by half a gap on every side, keeping its corners round.
-        QPainterPathStroker shrink;
-        shrink.setWidth(gap);
-        shape = shape.subtracted(shrink.createStroke(shape)).simplified();
-        QLinearGradient face(shape.boundingRect().topLeft(), shape.boundingRect().bottomRight());
-        face.setColorAt(0, Art::mixed(colour, Qt::white, 0.35));
-        face.setColorAt(0.5, colour);
-        face.setColorAt(1, Art::scaled(colour, 0.75));
-        p.setPen(QPen(
-            Art::scaled(colour, 0.55), scale * 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(face);
-        p.drawPath(shape);
+            if (c.at == QPoint(column, row))
+                return c.colour;
+        return QColor();
+    };
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (const IconCell &c : iconCells()) {
+        // Which sides of this cell are the outside of its piece.
+        auto outside
+            = [&](int dx, int dy) { return pieceAt(c.at.x() + dx, c.at.y() + dy) != c.colour; };
+        const bool left = outside(-1, 0), right = outside(1, 0), top = outside(0, -1),
+                   bottom = outside(0, 1);
+        const int x0 = margin + c.at.x() * cell, y0 = margin + c.at.y() * cell;
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                const bool atLeft = left && x == 0, atRight = right && x == cell - 1;
+                const bool atTop = top && y == 0, atBottom = bottom && y == cell - 1;
+                if ((atLeft || atRight) && (atTop || atBottom))
+                    continue; // a rounded corner
+                QColor colour = c.colour;
+                if (atLeft || atRight || atTop || atBottom)
+                    colour = Art::scaled(c.colour, 0.55);
+                else if ((left && x == 1) || (top && y == 1))
+                    colour = Art::mixed(c.colour, Qt::white, 0.4);
+                else if ((right && x == cell - 2) || (bottom && y == cell - 2))
+                    colour = Art::scaled(c.colour, 0.8);
+                image.setPixel(x0 + x, y0 + y, colour.rgba());
+            }
+        }
     }
-    p.end();
-    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    return image;
 }
 } // namespace
 
@@ -159,7 +164,9 @@ bool makeIcons(const QDir &out)
         ok &= Art::savePng(
             icon(size), out.filePath(QStringLiteral("icons/mainicon_%1.png").arg(size)));
     ok &= saveSvgIcon(out.filePath(QStringLiteral("icons/mainicon.svg")));
-    ok &= Art::savePng(softIcon(16), out.filePath(QStringLiteral("icons/trayxp_16.png")));
+    for (int size : {16, 22, 24})
+        ok &= Art::savePng(
+            trayIcon(size), out.filePath(QStringLiteral("icons/tray_%1.png").arg(size)));
     return ok;
 }
 

@@ -3,6 +3,7 @@
 
 #include "message_box.h"
 
+#include <QEventLoopLocker>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
@@ -62,6 +63,13 @@ void TApplication::closeOnSignals(std::function<void()> onSignal)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+void TApplication::Terminate()
+{
+    // Releasing a lock on the loop runs Qt's own check: it ends exec() when no window that
+    // keeps the program open is on screen, and does nothing when exec() is not running.
+    QEventLoopLocker last;
 }
 
 void ShowErrorMessage(const QString &message)

@@ -6,6 +6,10 @@
 #include <exception>
 #include <functional>
 
+// The game's title: the caption of its main window and name dialog, and the application title
+// that captions its message and error boxes.
+inline constexpr char GameTitle[] = "Stakko";
+
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -18,6 +22,10 @@ public:
 
     // Runs onSignal on the event loop when SIGTERM or SIGINT arrives.
     void closeOnSignals(std::function<void()> onSignal);
+
+    // Ends the message loop (exec()) when no window is left on screen. Qt does this by itself
+    // when the last visible window closes, but not when the window that closes was hidden.
+    void Terminate();
 
 private:
     std::function<void()> m_onSignal;

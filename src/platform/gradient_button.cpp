@@ -1,6 +1,8 @@
 // Painting and keyboard handling of the gradient button.
 #include "gradient_button.h"
 
+#include "fonts.h"
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -12,10 +14,7 @@ TGradBtn::TGradBtn(QWidget *parent) : TGradBtn(QString(), parent) { }
 
 TGradBtn::TGradBtn(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(TahomaFont(13, true));
     QPalette colours = palette();
     colours.setColor(QPalette::ButtonText, Qt::black);
     setPalette(colours);

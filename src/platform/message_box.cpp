@@ -1,17 +1,29 @@
 // Modal message boxes shown as plain text.
 #include "message_box.h"
 
+#include "application.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+// Kept here rather than as Qt's application display name, which Qt would append to the title
+// of every window whose caption differs from it.
+QString &applicationTitle()
+{
+    static QString title = QString::fromLatin1(GameTitle);
+    return title;
+}
+} // namespace
+
 QString ApplicationTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    return applicationTitle();
 }
 
 void SetApplicationTitle(const QString &title)
 {
-    QGuiApplication::setApplicationDisplayName(title);
+    applicationTitle() = title;
 }
 
 void ShowMessage(const QString &text)

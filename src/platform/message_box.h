@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The title that captions the game's message and error boxes ("Stakko" once set at start-up).
+// The title that captions the game's message and error boxes, the game's title unless set.
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 

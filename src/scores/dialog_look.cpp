@@ -1,6 +1,8 @@
 // Shared construction of the high-score dialogs' widgets.
 #include "dialog_look.h"
 
+#include "fonts.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,7 +19,7 @@ void setUpDialog(
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setFixedSize(width, height);
-    dialog->setFont(font(11, false));
+    dialog->setFont(TahomaFont(11));
     QPalette colours = dialog->palette();
     colours.setColor(QPalette::Window, Qt::black);
     dialog->setPalette(colours);
@@ -30,14 +32,6 @@ void setUpDialog(
         dialog->move(
             area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
     }
-}
-
-QFont font(int pixelSize, bool bold, const QString &family)
-{
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
 }
 
 void setTextColour(QLabel *label, TColor colour)
@@ -54,7 +48,7 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &box, Qt::Alignm
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(alignment | Qt::AlignTop);
-    l->setFont(font);
+    SetLabelFont(l, font);
     l->setGeometry(box);
     setTextColour(l, colour);
     l->setText(text);

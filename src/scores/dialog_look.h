@@ -17,10 +17,7 @@ namespace DialogLook {
 void setUpDialog(
     QDialog *dialog, const QString &name, const QString &caption, int width, int height);
 
-// Tahoma (or the face given) at a pixel size.
-QFont font(int pixelSize, bool bold, const QString &family = QStringLiteral("Tahoma"));
-
-// A transparent plain-text label, clipped to its box, text at the top.
+// A transparent plain-text label, clipped to its box, its text on the layouts' baseline.
 QLabel *label(QWidget *parent, const QString &name, const QRect &box, Qt::Alignment alignment,
     const QFont &font, TColor colour, const QString &text = QString());
 void setTextColour(QLabel *label, TColor colour);

@@ -2,7 +2,9 @@
 #include "hs_form.h"
 
 #include "dialog_look.h"
+#include "fonts.h"
 #include "gradient_button.h"
+#include "message_box.h"
 #include "shape.h"
 
 #include <QLabel>
@@ -58,7 +60,7 @@ THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
     DialogLook::background(
         this, QStringLiteral("HSImage"), QStringLiteral(":/pictures/highscores.png"));
 
-    const QFont bold13 = DialogLook::font(13, true);
+    const QFont bold13 = TahomaFont(13, true);
     const Heading headings[] = {
         {"NameLabel", "Name", {8, 8, 57, 18}, Qt::AlignLeft},
         {"StartLabel", "Start", {207, 8, 42, 18}, Qt::AlignRight},
@@ -114,8 +116,8 @@ void THSForm::OKButtonClick()
 
 void THSForm::ClearButtonClick()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Stakko"),
-        QStringLiteral("Clear High Scores?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QStringLiteral("Clear High Scores?"),
+        QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     if (box.exec() != QMessageBox::Ok)

@@ -1,7 +1,9 @@
 // Layout and behaviour of the name dialog.
 #include "new_score_form.h"
 
+#include "application.h"
 #include "dialog_look.h"
+#include "fonts.h"
 #include "gradient_button.h"
 #include "sound.h"
 
@@ -12,11 +14,11 @@
 TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
 {
     DialogLook::setUpDialog(
-        this, QStringLiteral("TNewScoreForm"), QStringLiteral("Stakko"), 381, 107);
+        this, QStringLiteral("TNewScoreForm"), QString::fromLatin1(GameTitle), 381, 107);
     DialogLook::background(
         this, QStringLiteral("Image1"), QStringLiteral(":/pictures/newscore.png"));
 
-    const QFont bold11 = DialogLook::font(11, true);
+    const QFont bold11 = TahomaFont(11, true);
     DialogLook::label(this, QStringLiteral("TTLabel"), {8, 14, 154, 13}, Qt::AlignLeft, bold11,
         clYellow, QStringLiteral("You have entered Top Ten !"));
     const QLabel *nameLabel = DialogLook::label(this, QStringLiteral("NameLabel"), {8, 44, 94, 13},
@@ -29,7 +31,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     NameEdit->setAccessibleName(nameLabel->text());
     NameEdit->setAccessibleDescription(
         QStringLiteral("Your name in the table of the ten best games; Enter keeps it"));
-    QFont editFont = DialogLook::font(11, true);
+    QFont editFont = TahomaFont(11, true);
     editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
     NameEdit->setFont(editFont);
     QPalette editColours = NameEdit->palette();

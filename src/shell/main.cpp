@@ -9,8 +9,8 @@
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    SetApplicationTitle(QStringLiteral("Stakko"));
-    QApplication::setApplicationName(QStringLiteral("Stakko"));
+    SetApplicationTitle(QString::fromLatin1(GameTitle));
+    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     std::unique_ptr<TMainForm> window;

@@ -8,8 +8,10 @@
 #include "fonts.h"
 #include "http_client.h"
 #include "image.h"
+#include "main_menu.h"
 #include "message_box.h"
 #include "shape.h"
+#include "size_layouts.h"
 #include "sound.h"
 #include "stakko_config.h"
 #include "value_label.h"
@@ -22,15 +24,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <utility>
 
 TMainForm *MainForm = nullptr;
 
 namespace {
-constexpr int ClientWidth = 589;
-constexpr int ClientHeight = 812;
+const SizeLayout &Large = SizeLayouts[LargeSize];
 const QColor Silver(192, 192, 192);
 
 struct PicturePlace
@@ -51,7 +51,7 @@ void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool val
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
-    label->setFont(TahomaFont(13, true));
+    SetLabelFont(label, TahomaFont(13, true));
     label->setAlignment((valueStyle ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = label->palette();
@@ -94,9 +94,6 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    RegisterGameFonts();
-    if (ApplicationTitle() != QLatin1String("Stakko"))
-        SetApplicationTitle(QStringLiteral("Stakko"));
 
     // The window and its components.
     buildLayout();
@@ -107,7 +104,8 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
     VersionFileUrl = QString::fromUtf8(StakkoConfig::VersionFileUrl);
     GamesPageUrl = QString::fromUtf8(StakkoConfig::GamesPageUrl);
 
-    // A running game pauses when the application loses the focus.
+    // A running game pauses when the application loses the focus; ApplicationMinimize runs from
+    // changeEvent.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             ApplicationDeactivate();
@@ -115,6 +113,9 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
 
     // Help: the viewer's entry, the help file, and F1 for the window's help context.
     installHelp();
+
+    // Qt's tray icon adds itself again to a tray host that starts: nothing to install for that.
+    setTrayPicture();
 
     // The state before the first game: stopped, nothing marked, large size, no tray.
     FGameOver = GameStopped;
@@ -128,6 +129,13 @@ TMainForm::TMainForm(QWidget *Owner) : QMainWindow(Owner)
 
     // Stored options and table.
     LoadFromRegistry();
+
+    // The stored window size; any value but 0 and 1 keeps the Large layout as loaded.
+    if (FSizeMode == SmallSize || FSizeMode == NormalSize) {
+        const int stored = FSizeMode;
+        FSizeMode = -1;
+        stored == SmallSize ? MMNormalItemClick() : MMLargeItemClick();
+    }
 
     // Menu marks and the best score from what was loaded.
     applyStoredOptions();
@@ -144,7 +152,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Stakko"));
+    setWindowTitle(QString::fromLatin1(GameTitle));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
@@ -156,7 +164,7 @@ void TMainForm::buildLayout()
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(ClientWidth, ClientHeight);
+    ClientArea->setFixedSize(Large.client);
     ClientArea->setAutoFillBackground(true);
     QPalette palette = ClientArea->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -166,20 +174,20 @@ void TMainForm::buildLayout()
 
     StakkoShape = new TShape(ClientArea);
     StakkoShape->setObjectName(QStringLiteral("StakkoShape"));
-    StakkoShape->setGeometry(28, 5, 404, 797);
+    StakkoShape->setGeometry(QRect(FramePlace, Large.frame));
     StakkoShape->setBrush(Qt::black);
     StakkoShape->setPen(Silver, 2);
 
     // The playfield as the stored layout sets it, property by property in published order.
     STAKKO = new TSTAKKO(ClientArea);
     STAKKO->setObjectName(QStringLiteral("STAKKO"));
-    STAKKO->move(30, 0);
+    STAKKO->move(PlayfieldPlace);
     STAKKO->NOT_PIECE_COUNT(0);
     STAKKO->SET_NEXT_PIECE(1);
     STAKKO->NOT_DELETED_COUNT(0);
     STAKKO->SET_BK_COLOR(clBlack);
     STAKKO->SET_SCREEN(0);
-    STAKKO->SET_SQUARE_DIM(40);
+    STAKKO->SET_SQUARE_DIM(Large.cell);
     STAKKO->SET_SIL(true);
     STAKKO->SET_SFC(true);
     STAKKO->SET_SNP(false);
@@ -196,22 +204,22 @@ void TMainForm::buildLayout()
     EsGradientRight->setObjectName(QStringLiteral("EsGradientRight"));
     EsGradientRight->setGradient(
         TEsGradient::Direction::Horizontal, Qt::black, QColor(128, 128, 128), 128);
-    EsGradientLeft->setGeometry(0, 0, 28, ClientHeight);
-    EsGradientRight->setGeometry(ClientWidth - 28, 0, 28, ClientHeight);
+    placeSideBars();
 
-    ScoreTLabel = makeLabel(ClientArea, "ScoreTLabel", "Score", {529, 8, 37, 16});
-    ScoreLabel = makeValueLabel(ClientArea, "ScoreLabel", {485, 32, 81, 16}, ScoreTLabel,
+    const int value = Large.valueLeft;
+    ScoreTLabel = makeLabel(ClientArea, "ScoreTLabel", "Score", {Large.scoreTLeft, 8, 37, 16});
+    ScoreLabel = makeValueLabel(ClientArea, "ScoreLabel", {value, 32, 81, 16}, ScoreTLabel,
         QStringLiteral("Points scored in this game"));
-    LevelTLabel = makeLabel(ClientArea, "LevelTLabel", "Level", {532, 64, 34, 16});
-    LevelLabel = makeValueLabel(ClientArea, "LevelLabel", {485, 88, 81, 16}, LevelTLabel,
+    LevelTLabel = makeLabel(ClientArea, "LevelTLabel", "Level", {Large.levelTLeft, 64, 34, 16});
+    LevelLabel = makeValueLabel(ClientArea, "LevelLabel", {value, 88, 81, 16}, LevelTLabel,
         QStringLiteral("Level of this game, 1 to 10: the higher, the faster the pieces fall"));
-    LinesTLabel = makeLabel(ClientArea, "LinesTLabel", "Lines", {533, 120, 33, 16});
-    LinesLabel = makeValueLabel(ClientArea, "LinesLabel", {485, 144, 81, 16}, LinesTLabel,
+    LinesTLabel = makeLabel(ClientArea, "LinesTLabel", "Lines", {Large.linesTLeft, 120, 33, 16});
+    LinesLabel = makeValueLabel(ClientArea, "LinesLabel", {value, 144, 81, 16}, LinesTLabel,
         QStringLiteral("Rows cleared in this game"));
-    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {497, 176, 69, 16});
-    HSLabel = makeValueLabel(ClientArea, "HSLabel", {485, 200, 81, 16}, HSTLabel,
+    HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {Large.hsTLeft, 176, 69, 16});
+    HSLabel = makeValueLabel(ClientArea, "HSLabel", {value, 200, 81, 16}, HSTLabel,
         QStringLiteral("Best score in the table of the ten best games"));
-    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {495, 517, 29, 16});
+    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {Large.next, QSize(29, 16)});
 
     // Assistive technology names the next piece by its kind.
     static const char *const kindNames[7] = {"square", "L", "J", "bar", "Z", "S", "T"};
@@ -229,12 +237,12 @@ void TMainForm::buildLayout()
                 LargePlaces[k].left, LargePlaces[k].top, next, nextDescription);
     }
     OverImage = makePicture(ClientArea, QStringLiteral("OverImage"),
-        QStringLiteral(":/pictures/over.png"), 476, 752, QStringLiteral("Game Over"),
-        QStringLiteral("The game has ended: F2 starts a new one"));
+        QStringLiteral(":/pictures/over.png"), Large.over.x(), Large.over.y(),
+        QStringLiteral("Game Over"), QStringLiteral("The game has ended: F2 starts a new one"));
     OverImage->resize(67, 42);
     PauseImage = makePicture(ClientArea, QStringLiteral("PauseImage"),
-        QStringLiteral(":/pictures/pause.png"), 466, 764, QStringLiteral("Paused"),
-        QStringLiteral("The game is paused: F3 goes on"));
+        QStringLiteral(":/pictures/pause.png"), Large.pause.x(), Large.pause.y(),
+        QStringLiteral("Paused"), QStringLiteral("The game is paused: F3 goes on"));
     PauseImage->resize(86, 18);
 
     Timer1 = new QTimer(this);
@@ -267,7 +275,8 @@ void TMainForm::buildMenus()
     using Handler = void (TMainForm::*)();
     constexpr Handler none = nullptr;
 
-    QMenuBar *bar = menuBar();
+    auto *bar = new TMainMenu(this);
+    setMenuBar(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setFocusPolicy(Qt::NoFocus);
 
@@ -325,6 +334,7 @@ void TMainForm::buildMenus()
     MMXLargeItem = item(MMSizeSubItem, "MMXLargeItem", "&Large", none);
     radioGroup({MMNormalItem, MMLargeItem, MMXLargeItem});
     MMXLargeItem->setChecked(true);
+    wireSizeItems();
 
     MMSoundItem = item(MMOptionsItem, "MMSoundItem", "&Sound", &TMainForm::MMSoundItemClick);
     MMSoundItem->setCheckable(true);
@@ -333,6 +343,11 @@ void TMainForm::buildMenus()
     MMPreviewItem->setCheckable(true);
     MMToTrayItem = item(MMOptionsItem, "MMToTrayItem", "&Minimize to Tray", none);
     MMToTrayItem->setCheckable(true);
+    // Only the handler sets the mark: the click's own tick is undone before it runs.
+    connect(MMToTrayItem, &QAction::triggered, this, [this](bool ticked) {
+        MMToTrayItem->setChecked(!ticked);
+        MMToTrayItemClick();
+    });
 
     MMHelpItem = bar->addMenu(QStringLiteral("&Help"));
     MMHelpItem->setObjectName(QStringLiteral("MMHelpItem"));
@@ -351,6 +366,7 @@ void TMainForm::buildMenus()
     bold.setBold(true);
     Open1->setFont(bold);
     Exit1 = item(TrayPopupMenu, "Exit1", "E&xit", &TMainForm::MMExitItemClick);
+    buildTrayIcon();
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -358,11 +374,8 @@ void TMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen();
+        centreWhenFramed();
         // The sound system is not needed for the first frame: it loads just after it, when sound
         // is on (turning sound on loads it too).
         AfterFirstFrame(this, [this] {
@@ -378,20 +391,14 @@ void TMainForm::MMExitItemClick()
     close();
 }
 
-void TMainForm::StakkoTrayIconDblClick()
-{
-    if (isVisible())
-        return;
-    show();
-    showNormal();
-    raise();
-    activateWindow();
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, also when it is hidden in the tray.
+    if (event->isAccepted())
+        if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance()))
+            application->Terminate();
 }
 
 void TMainForm::FormClose()

@@ -15,6 +15,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QSystemTrayIcon;
 class QTimer;
 class TEsGradient;
 class TImage;
@@ -82,6 +83,7 @@ public:
     QAction *MMContentsItem = nullptr;
     QAction *MMUpdatesItem = nullptr;
     QAction *MMAboutItem = nullptr;
+    QSystemTrayIcon *StakkoTrayIcon = nullptr;
     QMenu *TrayPopupMenu = nullptr;
     QAction *Open1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -157,8 +159,17 @@ public slots:
     void MMUpdatesItemClick();
     void MMAboutItemClick();
 
-    // Window and tray.
+    // Window sizes.
+    void MMNormalItemClick();
+    void MMLargeItemClick();
+    void MMXLargeItemClick();
+
+    // Tray.
+    void MMToTrayItemClick();
+    void ApplicationMinimize();
     void StakkoTrayIconDblClick();
+
+    // Window.
     void FormClose();
     void FormDestroy();
 
@@ -166,6 +177,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLayout();
@@ -182,9 +194,18 @@ private:
     void showNextPiecePicture();
     void installHelp();
     void askForHelp(qintptr context);
+    void chooseSize(int mode);
+    void wireSizeItems();
+    void placeSideBars();
+    void centreOnScreen();
+    void centreWhenFramed();
+    QRect centredFrame() const;
+    void buildTrayIcon();
+    void setTrayPicture();
 
     bool m_centred = false;
     bool m_checkingForUpdates = false;
+    QAction *m_sizeItemChecked = nullptr; // the size item the handlers (or the layout) checked
 };
 
 // The main window, from its construction to its destruction.

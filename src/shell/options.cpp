@@ -104,9 +104,9 @@ void TMainForm::MMPreviewItemClick()
     if (FNoPreview != 0) {
         FNoPreview = 0;
         MMPreviewItem->setChecked(true);
-        // Shown at once in a game under way, rather than only after a later lock.
-        if (FGameOver != GameStopped)
-            showNextPiecePicture();
+        // No picture here: the next lock that brings a new kind shows one. Showing it at once
+        // would let a player keep the preview's view and the bonus of playing without it by
+        // turning the preview off before each lock and on again after it.
     } else {
         FNoPreview = 1;
         MMPreviewItem->setChecked(false);

@@ -201,24 +201,25 @@ private slots:
         }
     }
 
-    // The program icon at each size: three pieces, yellow, magenta and green, on a transparent
-    // ground; hard edges except in the tray picture, whose edges are soft.
+    // The program icon and the tray picture at each size: three pieces, yellow, magenta and
+    // green, on a transparent ground, with hard edges (every pixel opaque or clear) so that they
+    // stay crisp.
     void icons_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("soft");
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QTest::addRow("main icon %d", size)
-                << QStringLiteral(":/icons/mainicon_%1.png").arg(size) << size << false;
-        QTest::newRow("tray picture") << ":/icons/trayxp_16.png" << 16 << true;
+                << QStringLiteral(":/icons/mainicon_%1.png").arg(size) << size;
+        for (int size : {16, 22, 24})
+            QTest::addRow("tray picture %d", size)
+                << QStringLiteral(":/icons/tray_%1.png").arg(size) << size;
     }
 
     void icons()
     {
         QFETCH(QString, path);
         QFETCH(int, size);
-        QFETCH(bool, soft);
         const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(size, size));
         bool transparent = false, partial = false, yellow = false, magenta = false, green = false;
@@ -236,7 +237,7 @@ private slots:
             }
         }
         QVERIFY(transparent);
-        QCOMPARE(partial, soft);
+        QVERIFY(!partial);
         QVERIFY(yellow);
         QVERIFY(magenta);
         QVERIFY(green);

@@ -39,7 +39,7 @@ private slots:
 
     // A vertical gradient from (176,176,176) down to (128,128,128) inside a raised bevel, silver
     // on top and left, gray on the bottom and right; pressed, the bevel turns round. The caption
-    // is black.
+    // is black (its antialiased Tahoma strokes are black to within rounding).
     void painting_data()
     {
         QTest::addColumn<bool>("down");
@@ -77,7 +77,7 @@ private slots:
         bool black = false;
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 75; ++x)
-                black = black || image.pixel(x, y) == qRgb(0, 0, 0);
+                black = black || (grey(image, x, y) >= 0 && grey(image, x, y) <= 2);
         }
         QVERIFY(black);
     }

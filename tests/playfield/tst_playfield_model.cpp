@@ -1,6 +1,7 @@
 // The playfield's state: construction, the piece catalogue, the choice of kinds, game start and
 // the published properties with their messages.
 #include "T_stakko.h"
+#include "message_box.h"
 #include "modal_helper.h"
 #include "test_registry.h"
 #include "well_fixture.h"
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(ModalHelper::messageFrom([&] { write(well); }, &caption), message);
         QCOMPARE(read(well), expected);
         if (!message.isEmpty())
-            QCOMPARE(caption, QGuiApplication::applicationDisplayName());
+            QCOMPARE(caption, ApplicationTitle());
     }
 
     // A rejected screen number leaves the cells in the well.

@@ -1,11 +1,13 @@
 // The "High Scores" dialog driven headless: its layout, the colours of the rows, plain-text
 // names cut at their column, keys, and clearing with the confirmation box answered both ways.
+#include "fonts.h"
 #include "gradient_button.h"
 #include "hs_form.h"
 #include "modal_helper.h"
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -38,7 +40,7 @@ bool drawnLiterally(QLabel *label)
         QPainter p(&literal);
         p.setFont(label->font());
         p.setPen(textColour(label));
-        p.drawText(label->rect(), int(label->alignment()), label->text());
+        p.drawText(label->contentsRect(), int(label->alignment()), label->text());
     }
     QImage shown(label->size(), QImage::Format_ARGB32_Premultiplied);
     shown.fill(Qt::black);
@@ -142,6 +144,33 @@ private slots:
             QCOMPARE(label->text(), text);
         if (auto button = qobject_cast<QPushButton *>(w))
             QCOMPARE(button->text(), text);
+    }
+
+    // Text sits where the layout puts it: in Tahoma bold 13 px the baseline is 13 pixels below
+    // the top of the label, so letters without descenders end on its 13th row.
+    void headingBaseline_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Name") << "NameLabel";
+        QTest::newRow("Score") << "ScoreLabel";
+        QTest::newRow("row 1 score") << "Score1Label";
+    }
+    void headingBaseline()
+    {
+        QFETCH(QString, name);
+        if (QFontInfo(TahomaFont(13, true)).family() != QStringLiteral("Tahoma"))
+            QSKIP("the Tahoma font files are not installed");
+        open();
+        auto label = child<QLabel>(name);
+        QImage shown(label->size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        label->render(&shown, {}, {}, QWidget::DrawChildren);
+        int lowest = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) > 96)
+                    lowest = y;
+        QCOMPARE(lowest, 12);
     }
 
     // Headings and rows are Tahoma bold 13 px; numbers right-aligned, names left-aligned.

@@ -293,8 +293,8 @@ private slots:
         QCOMPARE(cues.first().first, QString("SND_DOWN"));
     }
 
-    // Preview off hides all 21 pictures at once and no lock shows one; turning it on
-    // in a game shows the next piece at once.
+    // Preview off hides all 21 pictures at once and locks no longer show one; turning it on
+    // in a game shows nothing until a lock brings a next kind other than the one last shown.
     void previewInAGame()
     {
         MainFormFixture f;
@@ -308,9 +308,16 @@ private slots:
         QCOMPARE(visiblePictures(*f.form), 0);
         f.form->MMPreviewItem->trigger();
         QVERIFY(f.form->MMPreviewItem->isChecked());
-        QCOMPARE(visiblePictures(*f.form), 1);
-        QCOMPARE(visibleLargePicture(*f.form), f.form->STAKKO->GET_PIECE() - 1);
-        QCOMPARE(f.form->FPreviewShown, f.form->STAKKO->GET_PIECE() - 1);
+        QCOMPARE(visiblePictures(*f.form), 0);
+
+        // The next lock shows the next kind, unless it is the kind last shown.
+        const int lastShown = f.form->FPreviewShown;
+        f.form->STAKKO->SET_SCREEN(0);
+        f.tickUntilLocked();
+        const int next = f.form->STAKKO->GET_PIECE() - 1;
+        QCOMPARE(visiblePictures(*f.form), next == lastShown ? 0 : 1);
+        if (next != lastShown)
+            QCOMPARE(visibleLargePicture(*f.form), next);
     }
 
     // After each lock the picture follows the next kind.

@@ -2,6 +2,7 @@
 // shortcuts, kinds and marks, and the state before the first game.
 #include "image.h"
 #include "main_form_fixture.h"
+#include "message_box.h"
 #include "test_registry.h"
 
 #include <QAction>
@@ -78,6 +79,20 @@ private slots:
                 QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
     }
 
+    // The game's title captions its boxes without being Qt's application display name, which
+    // Qt would add to the title the desktop shows of every other window ("High Scores — ...").
+    void titleNotAddedToCaptions()
+    {
+        const QString name = QGuiApplication::applicationName();
+        QGuiApplication::setApplicationName(QStringLiteral("tst_shell"));
+        SetApplicationTitle(QStringLiteral("Stakko"));
+        MainFormFixture f;
+        QCOMPARE(ApplicationTitle(), QString("Stakko"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("tst_shell"));
+        QCOMPARE(f.form->windowTitle(), QString("Stakko"));
+        QGuiApplication::setApplicationName(name);
+    }
+
     // Labels: headings silver, values white and right-aligned, all bold 13-pixel Tahoma.
     void labelStyles_data()
     {
@@ -121,6 +136,38 @@ private slots:
         QCOMPARE(font.pixelSize(), 13);
         if (QFontDatabase::families().contains("Tahoma"))
             QCOMPARE(font.family(), QString("Tahoma"));
+    }
+
+    // Label text sits where the layout puts it, in every size: in Tahoma bold 13 px the
+    // baseline is 13 pixels below the top of the label, so letters without descenders end on
+    // its 13th row.
+    void labelBaseline_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        for (int size = 0; size < 3; ++size) {
+            for (const char *name : {"ScoreTLabel", "LevelTLabel", "NextLabel", "ScoreLabel"})
+                QTest::addRow("%s in size %d", name, size) << QString(name) << size;
+        }
+    }
+    void labelBaseline()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        MainFormFixture f;
+        auto *label = f.form->findChild<QLabel *>(name);
+        if (QFontInfo(label->font()).family() != QStringLiteral("Tahoma"))
+            QSKIP("the Tahoma font files are not installed");
+        std::array {f.form->MMNormalItem, f.form->MMLargeItem, f.form->MMXLargeItem}[size]
+            ->trigger();
+        QVERIFY(f.showActive());
+        const QImage client = f.form->ClientArea->grab().toImage();
+        int lowest = -1;
+        for (int y = 0; y < label->height(); ++y)
+            for (int x = 0; x < label->width(); ++x)
+                if (qGray(client.pixel(label->x() + x, label->y() + y)) > 96)
+                    lowest = y;
+        QCOMPARE(lowest, 12);
     }
 
     // Menu items with their captions, shortcuts, kinds and first-run marks.

@@ -1,0 +1,153 @@
+// TMainForm: the three window sizes of Options > Size. The item captioned "&Small" is
+// MMNormalItem, "&Normal" is MMLargeItem and "&Large" is MMXLargeItem; the handlers follow the
+// item names.
+#include "main_form.h"
+
+#include "T_stakko.h"
+#include "es_gradient.h"
+#include "image.h"
+#include "shape.h"
+#include "size_layouts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+void TMainForm::MMNormalItemClick()
+{
+    chooseSize(SmallSize);
+}
+
+void TMainForm::MMLargeItemClick()
+{
+    chooseSize(NormalSize);
+}
+
+void TMainForm::MMXLargeItemClick()
+{
+    chooseSize(LargeSize);
+}
+
+void TMainForm::wireSizeItems()
+{
+    using Handler = void (TMainForm::*)();
+    const std::array<std::pair<QAction *, Handler>, 3> items {{
+        {MMNormalItem, &TMainForm::MMNormalItemClick},
+        {MMLargeItem, &TMainForm::MMLargeItemClick},
+        {MMXLargeItem, &TMainForm::MMXLargeItemClick},
+    }};
+    m_sizeItemChecked = MMXLargeItem;
+    for (const auto &[action, handler] : items) {
+        // Qt ticks the item (and unticks the others) before the handler runs; only the handler
+        // sets the marks, so they are put back as it left them first.
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            for (QAction *item : {MMNormalItem, MMLargeItem, MMXLargeItem})
+                item->setChecked(item == m_sizeItemChecked);
+            (this->*handler)();
+        });
+    }
+}
+
+void TMainForm::chooseSize(int mode)
+{
+    // 1. The current size chosen again changes nothing.
+    if (FSizeMode == mode)
+        return;
+    const SizeLayout &size = SizeLayouts[mode];
+
+    // 2. Marks and the size.
+    const std::array<QAction *, 3> items {MMNormalItem, MMLargeItem, MMXLargeItem};
+    m_sizeItemChecked = items[mode];
+    for (QAction *item : items)
+        item->setChecked(item == m_sizeItemChecked);
+    FSizeMode = mode;
+
+    // 3, 4. Client area, side bars, and the window centred at its new size once it has been
+    // shown (before that, the first show centres it).
+    ClientArea->setFixedSize(size.client);
+    placeSideBars();
+    layout()->activate();
+    if (m_centred)
+        centreOnScreen();
+
+    // 5, 6. The playfield repaints its grid at the new cell size; the frame follows.
+    STAKKO->SET_SQUARE_DIM(size.cell);
+    StakkoShape->resize(size.frame);
+
+    // 7. Labels and signs.
+    ScoreTLabel->move(size.scoreTLeft, ScoreTLabel->y());
+    LevelTLabel->move(size.levelTLeft, LevelTLabel->y());
+    LinesTLabel->move(size.linesTLeft, LinesTLabel->y());
+    HSTLabel->move(size.hsTLeft, HSTLabel->y());
+    for (QLabel *value : {ScoreLabel, LevelLabel, LinesLabel, HSLabel})
+        value->move(size.valueLeft, value->y());
+    NextLabel->move(size.next);
+    PauseImage->move(size.pause);
+    OverImage->move(size.over);
+
+    // 8. The kind on show: the highest visible picture of the current set. When none is
+    // visible (the preview was turned back on and no lock has shown a picture since), the new
+    // size shows none either.
+    const bool previewShown = FNoPreview == 0 && FGameOver != GameStopped;
+    int shown = -1;
+    if (previewShown)
+        for (int k = 0; k < 7; ++k)
+            if (!FPreviewImages[k]->isHidden())
+                shown = k;
+
+    // 9, 10. The other two sets hidden, the old picture with them; the new set in use.
+    const std::array<const std::array<TImage *, 7> *, 3> sets {&PImage, &PImageb, &PImagex};
+    for (int other = 0; other < 3; ++other)
+        if (other != mode)
+            for (TImage *picture : *sets[other])
+                picture->hide();
+    FPreviewImages = *sets[mode];
+
+    // 11. The same kind in the new size.
+    if (previewShown && shown >= 0)
+        FPreviewImages[shown]->show();
+}
+
+void TMainForm::placeSideBars()
+{
+    const QSize client = ClientArea->size();
+    EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
+    EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
+}
+
+void TMainForm::centreWhenFramed()
+{
+    // A window manager puts its frame around the window only after it has been shown, so the
+    // first centring could not count the frame. Look for it for a second and centre the window
+    // again once it is there, placing the client area itself: a position that includes the
+    // frame is not reliable while the frame is new.
+    auto *watch = new QTimer(this);
+    watch->setInterval(20);
+    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
+        QWindow *window = windowHandle();
+        const QMargins margins = window ? window->frameMargins() : QMargins();
+        if (!margins.isNull())
+            window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
+        if (!margins.isNull() || ++looks >= 50)
+            watch->deleteLater();
+    });
+    watch->start();
+}
+
+void TMainForm::centreOnScreen()
+{
+    move(centredFrame().topLeft());
+}
+
+QRect TMainForm::centredFrame() const
+{
+    // The frame keeps its margins; the window's own size is already its new fixed size.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect frame(QPoint(), minimumSize().grownBy(margins));
+    if (const QScreen *screen = this->screen())
+        frame.moveCenter(screen->availableGeometry().center());
+    return frame;
+}

@@ -3,6 +3,7 @@
 // lines" for rows 0 to 9, "-" standing for an empty name.
 #include "file_size_limit.h"
 #include "registry.h"
+#include "saved_form.h"
 #include "settings_store.h"
 #include "stored_file.h"
 #include "test_registry.h"
@@ -113,10 +114,10 @@ private slots:
                 + zero.rightJustified(2, '0') + "\"\n\"Lines" + n + "\"=dword:00000000\n\"Start" + n
                 + "\"=dword:00000000\n\"End" + n + "\"=dword:00000000\n";
         }
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
 
         QCOMPARE(loadedNow(), Initial + empty(10));
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
     }
 
     // What a stored key loads as: the first value that cannot be read ends the loading, except a
@@ -248,7 +249,7 @@ private slots:
                 + "\"=" + dword(k + 1) + "\n\"End" + n + "\"=" + dword(k + 2) + "\n")
                             .toUtf8();
         }
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
         QCOMPARE(loadedNow(), "1 5 3 1 0 1" + rows(0, 10));
     }
 
@@ -264,7 +265,8 @@ private slots:
         settings.Level = 6;
         table.Names[9] = QStringLiteral("Zoe");
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()), keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\"")));
+        QCOMPARE(read(path()),
+            SavedForm::of(keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\""))));
 
         QVERIFY(QFile::remove(path()));
         SaveSettingsAndScores(settings, table);
@@ -280,7 +282,7 @@ private slots:
         LoadSettingsAndScores(settings, table);
         QCOMPARE(read(path()), Head);
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()).count('\n'), 3 + 56);
+        QCOMPARE(SavedForm::text(read(path())).count('\n'), 3 + 56);
         QCOMPARE(loadedNow(), Initial + empty(10));
     }
 
@@ -302,7 +304,7 @@ private slots:
         HighScoreTable table;
         table.Scores[0] = score;
         SaveSettingsAndScores(GameSettings {}, table);
-        const QByteArray file = read(path());
+        const QString file = SavedForm::text(read(path()));
         const qsizetype at = file.indexOf("\"Score0\"=\"") + 10;
         QCOMPARE(file.indexOf('"', at) - at, digits);
         GameSettings settings;
@@ -347,7 +349,7 @@ private slots:
             SetEntry(table, k, {Names[k], 1000 - 100 * k, k + 1, k + 2, 10 * (k + 1)});
         table.Names[3] = name;
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()).count('\n'), 3 + 56);
+        QCOMPARE(SavedForm::text(read(path())).count('\n'), 3 + 56);
 
         table.Names[3] = loaded;
         GameSettings settingsBack;

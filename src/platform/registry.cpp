@@ -743,16 +743,6 @@ bool TRegistry::CloseKey()
     return saved;
 }
 
-QStringList TRegistry::ValueNames() const
-{
-    QStringList names;
-    for (const Value &value : m_values) {
-        if (value.kind != Kind::Deleted)
-            names << value.name;
-    }
-    return names;
-}
-
 QString TRegistry::KeepCopy()
 {
     m_lastError.clear();

@@ -91,9 +91,6 @@ public:
     QString CurrentPath() const { return m_key; }
     QString LastError() const { return m_lastError; }
 
-    // The names of the open key's values, in file order.
-    QStringList ValueNames() const;
-
     // Keeps a copy of the open key's file as it is now beside it, as <file>.bak or, when that
     // name holds something else, <file>.2.bak, <file>.3.bak, ...; no save ever writes to these.
     // Returns the copy's path (an existing copy with the same bytes serves), or empty text when

@@ -3,11 +3,39 @@
 
 #include "dialog_look.h"
 #include "gradient_button.h"
+#include "player_name.h"
 #include "sound.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+namespace {
+// The edit stops at MaxNameLength units even inside a character: pasting an emoji at the limit
+// leaves half of it. That half, never a character of its own, goes at once.
+class WholeCharacters : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            const bool paired = c.isHighSurrogate()
+                ? i + 1 < input.size() && input[i + 1].isLowSurrogate()
+                : c.isLowSurrogate() && i > 0 && input[i - 1].isHighSurrogate();
+            if (c.isSurrogate() && !paired) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+                --i;
+            }
+        }
+        return Acceptable;
+    }
+};
+} // namespace
 
 TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
 {
@@ -26,6 +54,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setGeometry(105, 40, 269, 21);
     NameEdit->setMaxLength(MaxNameLength);
+    NameEdit->setValidator(new WholeCharacters(NameEdit));
     QFont editFont = DialogLook::font(11, true);
     editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
     NameEdit->setFont(editFont);
@@ -65,7 +94,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
 
 QString TNewScoreForm::name() const
 {
-    return NameEdit->text();
+    return NameAsEntered(NameEdit->text());
 }
 
 void TNewScoreForm::OKButtonClick()

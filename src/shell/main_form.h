@@ -3,6 +3,7 @@
 #pragma once
 
 #include "high_score_table.h"
+#include "settings_store.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -107,6 +108,7 @@ public:
     // The ten best games and the candidate slot.
     ::HighScoreTable HighScoreTable;
     std::int32_t FNewEntryRow = -1;
+    StoreLoad FStoreLoad; // what loading found: the start-up notice, whether saving may replace
 
     void SetLevel(int level);
     void BuildStartingRows(int count);

@@ -28,17 +28,14 @@ private slots:
         f.form->MMNewItemClick();
         f.form->FScore = 650;
         f.prepareGameOver();
-        bool listShown = false;
         ModalHelper::whenModal([&](QWidget *nameDialog) {
             QCOMPARE(nameDialog->objectName(), QStringLiteral("TNewScoreForm"));
             QTest::keyClicks(nameDialog->findChild<QLineEdit *>("NameEdit"), "Kim");
-            // Without a running event loop of the program nothing quits it: close the list.
-            ModalHelper::whenModal([&](QWidget *) { listShown = true; });
             EndSession(*f.form);
         });
         f.form->Timer1Timer();
-        QVERIFY(listShown);
-        QVERIFY(!f.form->isVisible());
+        QTRY_VERIFY(!f.form->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(f.form->HighScoreTable.Names[0], QStringLiteral("Kim"));
         QCOMPARE(f.form->HighScoreTable.Scores[0], 650);
 
@@ -56,7 +53,7 @@ private slots:
         MainFormFixture f;
         QVERIFY(f.showActive());
         EndSession(*f.form);
-        QVERIFY(!f.form->isVisible());
+        QTRY_VERIFY(!f.form->isVisible());
     }
 
     // A second start shows the window again: from hidden (the notification area) and from

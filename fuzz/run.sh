@@ -14,7 +14,11 @@ build=$(cd "${1:?usage: run.sh <fuzz build folder> <seconds> [target...]}" && pw
 seconds=${2:?usage: run.sh <fuzz build folder> <seconds> [target...]}
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings_file names)
+if [ ${#targets[@]} -eq 0 ]; then
+    for fuzzer in "$build"/fuzz/fuzz_*; do
+        [ -x "$fuzzer" ] && targets+=("${fuzzer##*/fuzz_}")
+    done
+fi
 
 export ASAN_OPTIONS=${STAKKO_FUZZ_ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

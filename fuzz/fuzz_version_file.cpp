@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView text(reinterpret_cast<const char *>(data), qsizetype(size));
     const QList<QByteArray> lines = SplitVersionFileLines(text);
 
-    QByteArray expected
-        = text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0')).toByteArray();
+    const qsizetype nul = text.indexOf('\0');
+    QByteArray expected = text.first(nul < 0 ? text.size() : nul).toByteArray();
     expected.replace("\r\n", "\n").replace('\r', '\n');
     if (lines.isEmpty() != expected.isEmpty())
         fail("lines found in an empty text, or none in a text");

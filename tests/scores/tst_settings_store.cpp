@@ -438,6 +438,31 @@ private slots:
         QCOMPARE(read(path() + ".2.bak"), file);
     }
 
+    // When the backup cannot be made (here the disk is "full"), the file is left as it is and
+    // the save at the end must not replace it.
+    void backupCannotBeMade()
+    {
+        const QByteArray file = keyFile(with(fullTable(), "Score0", "\"zz\""));
+        QVERIFY(write(path(), file));
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded;
+        {
+            FileSizeLimit full(100);
+            loaded = LoadSettingsAndScores(settings, table);
+        }
+        QVERIFY(!loaded.canSave);
+        QVERIFY2(loaded.notice.startsWith("Some of the options and high scores in " + path()
+                     + " could not be read, and the file could not be kept aside (Failed to write "
+                     + path() + ".bak: "),
+            qPrintable(loaded.notice));
+        QVERIFY(loaded.notice.endsWith("). It is left as it is: options and scores cannot be "
+                                       "kept this time."));
+        QCOMPARE(read(path()), file);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
+    }
+
     // A file that exists but cannot be read is named with the reason, and the save at the end
     // must not replace it.
     void unreadableFile()

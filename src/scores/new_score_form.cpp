@@ -13,7 +13,9 @@
 
 namespace {
 // The edit stops at MaxNameLength units even inside a character: pasting an emoji at the limit
-// leaves half of it. That half, never a character of its own, goes at once.
+// leaves half of it. Such a half, never a character of its own, goes at once. The first half just
+// typed before the cursor stays while its second half can still follow (some input arrives one
+// unit at a time).
 class WholeCharacters : public QValidator
 {
 public:
@@ -25,7 +27,9 @@ public:
             const bool paired = c.isHighSurrogate()
                 ? i + 1 < input.size() && input[i + 1].isLowSurrogate()
                 : c.isLowSurrogate() && i > 0 && input[i - 1].isHighSurrogate();
-            if (c.isSurrogate() && !paired) {
+            const bool pending
+                = c.isHighSurrogate() && i + 1 == pos && input.size() < MaxNameLength;
+            if (c.isSurrogate() && !paired && !pending) {
                 input.remove(i, 1);
                 if (pos > i)
                     --pos;

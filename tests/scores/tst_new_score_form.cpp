@@ -236,6 +236,12 @@ private slots:
             << QStringList {QString(33, u'x'), emoji} << QString(33, u'x') + emoji;
         QTest::newRow("emoji over the limit in the middle")
             << QStringList {QString(34, u'x'), emoji + "yy"} << QString(34, u'x');
+        const QString high = emoji.left(1), low = emoji.right(1);
+        QTest::newRow("emoji arriving a unit at a time")
+            << QStringList {QString::fromUtf8("Zo\xc3\xab "), high, low}
+            << QString::fromUtf8("Zo\xc3\xab ") + emoji;
+        QTest::newRow("emoji a unit at a time at the limit")
+            << QStringList {QString(34, u'x'), high, low} << QString(34, u'x');
         QTest::newRow("NUL") << QStringList {QString("ab") + QChar(u'\0') + "cd"}
                              << QStringLiteral("ab");
     }

@@ -16,7 +16,7 @@ shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for fuzzer in "$build"/fuzz/fuzz_*; do
-        [ -x "$fuzzer" ] && targets+=("${fuzzer##*/fuzz_}")
+        [ -f "$fuzzer" ] && [ -x "$fuzzer" ] && targets+=("${fuzzer##*/fuzz_}")
     done
 fi
 

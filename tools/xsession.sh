@@ -21,10 +21,12 @@ stakko_cleanup() {
 }
 
 # Starts Xvfb on a free display (Xvfb picks it) and exports DISPLAY. $1: screen, e.g. 1024x900x24.
+# -noreset: by default the server resets when its last client leaves, and a program that connects
+# during that moment is refused.
 stakko_start_xvfb() {
     local fifo="$scratch/displayfd" n
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x900x24}" -nolisten tcp 3>"$fifo" >"$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x900x24}" -nolisten tcp -noreset 3>"$fifo" >"$scratch/xvfb.log" 2>&1 &
     stakko_pids+=($!)
     read -r -t 10 n <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
@@ -43,4 +45,10 @@ stakko_wait_for_window() {
         sleep 0.1
     done
     return 1
+}
+
+# Prints the game's settings file ($1, default the scratch one) as UTF-8 with LF line ends: the
+# game writes it as the registry editor does, in UTF-16 with CRLF.
+stakko_settings_text() {
+    iconv -f UTF-16 -t UTF-8 "${1:-$scratch/config/Venmoor/Stakko.reg}" 2>/dev/null | tr -d '\r'
 }

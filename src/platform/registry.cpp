@@ -3,13 +3,19 @@
 
 #include "xor_codec.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString RootName = QStringLiteral("HKEY_CURRENT_USER");
@@ -19,6 +25,15 @@ const QString Header5 = QStringLiteral("Windows Registry Editor Version 5.00");
 // Our own file is a few kilobytes; a larger one is read only this far, and the cut last line
 // simply does not count.
 constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
+// The file as the registry editor writes it: this header, lines ending in CRLF, UTF-16LE with a
+// byte-order mark.
+QByteArray fileBytes(const QString &sectionAndValues)
+{
+    QString text = Header5 + QStringLiteral("\r\n\r\n") + sectionAndValues;
+    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
 
 // The parts of a key path, without empty ones (leading, trailing or doubled backslashes).
 QStringList keyParts(QStringView path)
@@ -157,10 +172,11 @@ std::optional<std::pair<int, QByteArray>> parseHex(QStringView rhs)
     return std::pair {type, bytes};
 }
 
+QString from8Bit(QByteArrayView bytes);
+
 QString hexText(const QByteArray &bytes, bool utf16)
 {
-    QString text = utf16 ? QStringDecoder(QStringDecoder::Utf16LE)(bytes)
-                         : QStringDecoder(QStringDecoder::Utf8)(bytes);
+    QString text = utf16 ? QStringDecoder(QStringDecoder::Utf16LE)(bytes) : from8Bit(bytes);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul < 0 ? text : text.left(nul);
 }
@@ -171,28 +187,217 @@ QString upToNul(const QString &text)
     return nul < 0 ? text : text.left(nul);
 }
 
-// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
-// renamed over the old one only once everything is on disk. Returns why it failed, or "".
-QString saveWhole(const QString &path, const QByteArray &bytes)
+int systemSync(int fd)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // QSaveFile::commit() does not notice a buffered write that fails when flushed (a full disk),
-    // so the flush is checked here, before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = qt_error_string();
-        file.cancelWriting();
-        return reason;
-    }
-    return file.commit() ? QString() : file.errorString();
+    return ::fdatasync(fd);
+}
+TRegistry::SyncFunction syncFunction = systemSync;
+
+QString errorText(int error)
+{
+    return qt_error_string(error);
 }
 
+// The file a save replaces: the target of a symbolic link, so that a linked settings file stays
+// linked.
+QString writtenPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.symLinkTarget();
+    return target.isEmpty() ? path : target;
+}
+
+// Temporary files that a save of `path` makes are named <file>.XXXXXX (six letters or digits);
+// one left by a save that was killed before its rename is removed by the next save.
+bool isOwnTemporary(const QString &fileName, const QString &name)
+{
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName)
+        || name[fileName.size()] != u'.')
+        return false;
+    for (QChar c : QStringView(name).right(6)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    const QStringList names
+        = folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (isOwnTemporary(info.fileName(), name))
+            folder.remove(name);
+    }
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(qMin<qint64>(size, 1 << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Creates <path>.XXXXXX for writing, with the permissions that creating the file itself would
+// give; -1 with errno set when it cannot.
+int createTemporary(const QString &path, QByteArray &name)
+{
+    static constexpr char letters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QFile::encodeName(path) + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Replaces the file as a whole: the bytes from `source` go to a temporary file in the same
+// folder, which is synced and renamed over the old file only when every step succeeded, so a
+// failed or interrupted save leaves the old file whole. Returns why it failed, or "".
+QString saveWhole(const QString &requestedPath, QIODevice &source)
+{
+    const QString path = writtenPath(requestedPath);
+    removeStaleTemporaries(path);
+    QByteArray temporary;
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0)
+        return errorText(errno);
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return errorText(error);
+    };
+    struct stat old;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    QByteArray chunk;
+    while (!source.atEnd()) {
+        chunk = source.read(1 << 16);
+        if (chunk.isEmpty())
+            return fail(EIO);
+        if (!writeAll(fd, chunk.constData(), chunk.size()))
+            return fail(errno);
+    }
+    // The data must be on the disk before the rename makes it the file; a sync that fails
+    // (an I/O error) keeps the old file.
+    if (syncFunction(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return errorText(error);
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return errorText(error);
+    }
+    // The rename itself reaches the disk with the folder; the file is whole either way.
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return {};
+}
+
+QString saveWhole(const QString &path, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return saveWhole(path, buffer);
+}
+
+bool sameContents(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
+        || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray x = first.read(1 << 16);
+        if (x.isEmpty() || x != second.read(x.size()))
+            return false;
+    }
+    return true;
+}
+
+// Windows-1252, the 8-bit code page of registry files without a byte-order mark: Latin-1 but
+// for 0x80 to 0x9F (the five bytes it leaves undefined stand for the same control codes).
+QString fromWindows1252(QByteArrayView bytes)
+{
+    static constexpr char16_t high[32]
+        = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+            0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char c : bytes) {
+        const auto b = quint8(c);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// 8-bit text: UTF-8 when it is valid UTF-8 (a sequence cut at the very end does not count),
+// otherwise Windows-1252.
+QString from8Bit(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+// The text of a key file: UTF-16 or UTF-8 as its byte-order mark says; without one, 8-bit text.
 QString decodeFile(const QByteArray &bytes)
 {
-    const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    return decoder(bytes); // the decoder drops a byte-order mark
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xff\xfe") || view.startsWith("\xfe\xff")) {
+        QStringDecoder decoder(
+            view.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return decoder(view.sliced(2));
+    }
+    if (view.startsWith("\xef\xbb\xbf"))
+        return QStringDecoder(QStringDecoder::Utf8)(view.sliced(3));
+    return from8Bit(view);
+}
+
+// The file's bytes: what it holds, but no more than the limit.
+QByteArray readUpToLimit(QFile &file)
+{
+    QByteArray bytes;
+    const qint64 size = file.size();
+    if (size > 0)
+        bytes = file.read(qMin(size, MaxFileBytes));
+    // A file that reports no size (a pipe, a file of the kernel) is read in small steps.
+    while (bytes.size() < MaxFileBytes && !file.atEnd()) {
+        const QByteArray more = file.read(qMin<qint64>(1 << 16, MaxFileBytes - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
 }
 } // namespace
 
@@ -246,13 +451,32 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
             return false;
         }
     }
+    m_lastError.clear();
     const QString path = KeyFilePath(key);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return false;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (info.exists()) {
+            m_lastError
+                = QStringLiteral("Failed to read %1: %2")
+                      .arg(QDir::toNativeSeparators(path),
+                          info.isDir() ? errorText(EISDIR) : QStringLiteral("Not a regular file"));
+        }
+        return false;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("Failed to read %1: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
-    const QByteArray bytes = file.read(MaxFileBytes);
+    }
+    const QByteArray bytes = readUpToLimit(file);
+    if (file.error() != QFileDevice::NoError) {
+        m_lastError = QStringLiteral("Failed to read %1: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
     m_key = keyParts(key).join(u'\\');
     m_path = path;
     load(bytes);
@@ -273,8 +497,7 @@ bool TRegistry::CreateKey(const QString &key)
         return true;
     if (info.exists() || !QDir().mkpath(info.absolutePath()))
         throw fail();
-    const QByteArray empty
-        = (Header4 + QStringLiteral("\n\n[") + sectionOf(key) + QStringLiteral("]\n")).toUtf8();
+    const QByteArray empty = fileBytes(u'[' + sectionOf(key) + QStringLiteral("]\r\n"));
     if (!saveWhole(path, empty).isEmpty())
         throw fail();
     return true;
@@ -461,7 +684,7 @@ void TRegistry::WriteString(const QString &name, const QString &text)
 
 QByteArray TRegistry::serialize() const
 {
-    QString out = Header4 + QStringLiteral("\n\n[") + sectionOf(m_key) + QStringLiteral("]\n");
+    QString out = u'[' + sectionOf(m_key) + QStringLiteral("]\r\n");
     for (const Value &value : m_values) {
         switch (value.kind) {
         case Kind::Deleted:
@@ -475,7 +698,8 @@ QByteArray TRegistry::serialize() const
             break;
         case Kind::ExpandString: {
             out += quoted(value.name) + QStringLiteral("=hex(2):");
-            const QByteArray bytes = value.text.toUtf8() + '\0';
+            QStringEncoder utf16(QStringEncoder::Utf16LE);
+            const QByteArray bytes = utf16.encode(value.text + QChar(u'\0'));
             for (qsizetype i = 0; i < bytes.size(); ++i) {
                 if (i > 0)
                     out += u',';
@@ -487,9 +711,9 @@ QByteArray TRegistry::serialize() const
             out += quoted(value.name) + u'=' + value.text;
             break;
         }
-        out += u'\n';
+        out += QStringLiteral("\r\n");
     }
-    return out.toUtf8();
+    return fileBytes(out);
 }
 
 bool TRegistry::commit()
@@ -512,4 +736,41 @@ bool TRegistry::CloseKey()
     m_values.clear();
     m_index.clear();
     return saved;
+}
+
+QString TRegistry::KeepCopy()
+{
+    m_lastError.clear();
+    if (!m_open)
+        return {};
+    // <file>.bak, else <file>.2.bak, <file>.3.bak, ...: an existing copy is never replaced, and
+    // a copy that holds the same bytes already serves.
+    const QString base = writtenPath(m_path);
+    for (int n = 1;; ++n) {
+        const QString copy
+            = n == 1 ? base + QStringLiteral(".bak") : base + QStringLiteral(".%1.bak").arg(n);
+        const QFileInfo info(copy);
+        if (info.exists() || info.isSymLink()) {
+            if (sameContents(base, copy))
+                return copy;
+            continue;
+        }
+        QFile source(base);
+        QString error
+            = source.open(QIODevice::ReadOnly) ? saveWhole(copy, source) : source.errorString();
+        if (error.isEmpty() && source.error() != QFileDevice::NoError)
+            error = source.errorString();
+        if (error.isEmpty())
+            return copy;
+        m_lastError
+            = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(copy), error);
+        return {};
+    }
+}
+
+TRegistry::SyncFunction TRegistry::SetSyncFunction(SyncFunction sync)
+{
+    const SyncFunction previous = syncFunction;
+    syncFunction = sync ? sync : systemSync;
+    return previous;
 }

@@ -3,32 +3,40 @@
 // export files, so that a person can read and edit it and an exported key loads as it is.
 //
 // Key "Software\Maker\Product" is the file <config>/Maker/Product.reg, where <config> is
-// $XDG_CONFIG_HOME when it holds an absolute path, otherwise ~/.config. The file reads
+// $XDG_CONFIG_HOME when it holds an absolute path, otherwise ~/.config. The file is what the
+// registry editor itself exports: UTF-16LE with a byte-order mark, CRLF line ends, and
 //
-//     REGEDIT4
+//     Windows Registry Editor Version 5.00
 //
 //     [HKEY_CURRENT_USER\Software\Maker\Product]
 //     "Name0"="text"
 //     "Lines0"=dword:0000002a
 //
-// UTF-8, one value a line. Inside quotes \\ is a backslash and \" a quote, as in export files;
-// our own escapes \n and \r stand for line feed and carriage return, so that no text can break
-// a line and change the file's structure. A backslash before any other character is kept as it
-// stands. Reading also accepts a UTF-8 or UTF-16 byte-order mark, CRLF line ends, the header
-// "Windows Registry Editor Version 5.00", blank lines, ';' comments, "dword:" with 1 to 8 hex
-// digits, hex(2): (REG_EXPAND_SZ, continued over lines ending in '\') and "name"=- (deleted).
-// Lines of other sections and lines that cannot be read are skipped: such a value is missing.
-// A file without a header is still read (its section and value lines count); when a value
-// appears twice the last one wins, as a registry import would have it. Only the first 32 MiB of
-// a file are read (ours holds a few kilobytes).
+// one value a line. Inside quotes \\ is a backslash and \" a quote, as in export files; our own
+// escapes \n and \r stand for line feed and carriage return, so that no text can break a line and
+// change the file's structure. A backslash before any other character is kept as it stands.
 //
-// Writes are made in memory; CloseKey writes the whole file at once through a temporary file
-// renamed over the old one, so an interrupted or failed save leaves the previous file whole.
-// The file it writes holds the key's values only: comments and other sections are not kept.
+// Reading accepts every form such a file takes: UTF-16 with its byte-order mark; UTF-8 with or
+// without one (the header "REGEDIT4" or the version 5 one); and a file without a byte-order mark
+// that is not valid UTF-8 as Windows-1252, the 8-bit code page of "REGEDIT4" exports. It also
+// takes LF or CRLF line ends, blank lines, ';' comments, "dword:" with 1 to 8 hex digits,
+// hex(2): (REG_EXPAND_SZ: UTF-16 in version 5 files, 8-bit text in others, continued over lines
+// ending in '\') and "name"=- (deleted). Lines of other sections and lines that cannot be read
+// are skipped: such a value is missing. A file without a header is still read (its section and
+// value lines count); when a value appears twice the last one wins, as a registry import would
+// have it. At most the first 32 MiB of a file are read (ours holds a few kilobytes).
+//
+// Writes are made in memory; CloseKey writes the whole file at once into a temporary file
+// <file>.XXXXXX beside it, syncs it to the disk and only then renames it over the old one, so an
+// interrupted or failed save leaves the previous file whole. A temporary file that a killed save
+// left behind is removed by the next save. The file it writes holds the key's values only:
+// comments and other sections are not kept. A symbolic link in the file's place stays: the file
+// it points to is replaced.
 #pragma once
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <stdexcept>
@@ -55,7 +63,9 @@ public:
     static QString KeyFilePath(const QString &key);
 
     // Opens an existing key (reading its file); false, without raising, when it does not exist
-    // or cannot be read. With canCreate the key is created first. Closes any key already open.
+    // or cannot be read. When its file exists but cannot be read (no permission, a folder in its
+    // place) LastError() then says so and why. With canCreate the key is created first. Closes
+    // any key already open.
     bool OpenKey(const QString &key, bool canCreate);
     // Creates the key (an empty key: header and section, no values) unless it exists; raises
     // ERegistryException "Failed to create key <key>" when it cannot.
@@ -78,8 +88,19 @@ public:
     // Closes the key. If anything was written, the key's file is replaced as a whole; false when
     // that failed (LastError() says why), and the file then keeps its previous contents.
     bool CloseKey();
-    QString CurrentPath() const { return m_key; }
     QString LastError() const { return m_lastError; }
+
+    // Keeps a copy of the open key's file as it is now beside it, as <file>.bak or, when that
+    // name holds something else, <file>.2.bak, <file>.3.bak, ...; no save ever writes to these.
+    // Returns the copy's path (an existing copy with the same bytes serves), or empty text when
+    // no copy could be made (LastError() says why).
+    QString KeepCopy();
+
+    // The call that puts a new file's data on the disk before the rename (fdatasync by
+    // default); it returns 0, or -1 with errno set. Returns the one it replaces. For tests that
+    // make the disk fail; nullptr restores fdatasync.
+    using SyncFunction = int (*)(int fd);
+    static SyncFunction SetSyncFunction(SyncFunction sync);
 
 private:
     enum class Kind { String, ExpandString, DWord, Other, Deleted };

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "gradient_button.h"
 #include "message_box.h"
+#include "player_name.h"
 #include "shape.h"
 
 #include <QLabel>
@@ -80,9 +81,9 @@ THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
         TColor colour = n == 1 ? BestRowColour : RowColour;
         if (newEntryRow == row)
             colour = NewEntryColour;
-        const QString texts[] = {m_table.Names[row], QString::number(m_table.StartLevels[row]),
-            QString::number(m_table.EndLevels[row]), QString::number(m_table.Lines[row]),
-            QString::number(m_table.Scores[row])};
+        const QString texts[] = {NameAsShown(m_table.Names[row]),
+            QString::number(m_table.StartLevels[row]), QString::number(m_table.EndLevels[row]),
+            QString::number(m_table.Lines[row]), QString::number(m_table.Scores[row])};
         for (std::size_t c = 0; c < Columns.size(); ++c) {
             const Column &column = Columns[c];
             const QString name

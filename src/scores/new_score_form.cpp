@@ -5,11 +5,43 @@
 #include "dialog_look.h"
 #include "fonts.h"
 #include "gradient_button.h"
+#include "player_name.h"
 #include "sound.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+namespace {
+// The edit stops at MaxNameLength units even inside a character: pasting an emoji at the limit
+// leaves half of it. Such a half, never a character of its own, goes at once. The first half just
+// typed before the cursor stays while its second half can still follow (some input arrives one
+// unit at a time).
+class WholeCharacters : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            const bool paired = c.isHighSurrogate()
+                ? i + 1 < input.size() && input[i + 1].isLowSurrogate()
+                : c.isLowSurrogate() && i > 0 && input[i - 1].isHighSurrogate();
+            const bool pending
+                = c.isHighSurrogate() && i + 1 == pos && input.size() < MaxNameLength;
+            if (c.isSurrogate() && !paired && !pending) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+                --i;
+            }
+        }
+        return Acceptable;
+    }
+};
+} // namespace
 
 TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
 {
@@ -31,6 +63,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     NameEdit->setAccessibleName(nameLabel->text());
     NameEdit->setAccessibleDescription(
         QStringLiteral("Your name in the table of the ten best games; Enter keeps it"));
+    NameEdit->setValidator(new WholeCharacters(NameEdit));
     QFont editFont = TahomaFont(11, true);
     editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
     NameEdit->setFont(editFont);
@@ -70,7 +103,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
 
 QString TNewScoreForm::name() const
 {
-    return NameEdit->text();
+    return NameAsEntered(NameEdit->text());
 }
 
 void TNewScoreForm::OKButtonClick()

@@ -1,6 +1,8 @@
 // The name dialog at the end of a game that entered the top ten.
 #pragma once
 
+#include "player_name.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -15,9 +17,11 @@ public:
     // from any control, and rejected (Cancel) by the Cancel button, Escape or the close box.
     TNewScoreForm(QWidget *owner, bool soundOn);
 
-    QString name() const; // the text of NameEdit, exactly as typed
+    // The name the typed text enters the table as (NameAsEntered): as typed, up to a NUL, whole
+    // characters only; the table stores and shows exactly this.
+    QString name() const;
 
-    static constexpr int MaxNameLength = 35;
+    static constexpr int MaxNameLength = ::MaxNameLength;
     // The dialog's results: OK is QDialog::Accepted; Cancel (button, Escape, close box) is 2.
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;

@@ -39,28 +39,47 @@ void writeRowsAndOptions(
     }
 }
 
-void readRowsAndOptions(const TRegistry &registry, GameSettings &settings, HighScoreTable &table)
+// The 56 values in the order loading reads them.
+QStringList readingOrder()
 {
-    settings.Preview = registry.ReadInteger(QStringLiteral("Preview"));
-    settings.Level = registry.ReadInteger(QStringLiteral("Level"));
-    settings.Rows = registry.ReadInteger(QStringLiteral("Rows"));
-    settings.Sound = registry.ReadBool(QStringLiteral("Sound"));
-    settings.Tray = registry.ReadBool(QStringLiteral("Tray"));
-    settings.Large = registry.ReadInteger(QStringLiteral("Large"));
+    QStringList names {QStringLiteral("Preview"), QStringLiteral("Level"), QStringLiteral("Rows"),
+        QStringLiteral("Sound"), QStringLiteral("Tray"), QStringLiteral("Large")};
     for (int k = 0; k < HighScoreRows; ++k) {
-        table.Names[k] = registry.ReadString(rowValue("Name", k));
-        const QString name = rowValue("Score", k);
-        const auto score = UnscrambleScore(registry.ReadString(name));
+        for (const char *word : {"Name", "Score", "Lines", "Start", "End"})
+            names << rowValue(word, k);
+    }
+    return names;
+}
+
+// Reads in readingOrder(); `reading` names the value being read when a read fails.
+void readRowsAndOptions(
+    const TRegistry &registry, GameSettings &settings, HighScoreTable &table, QString &reading)
+{
+    const auto integer = [&](const QString &name) {
+        reading = name;
+        return registry.ReadInteger(name);
+    };
+    settings.Preview = integer(QStringLiteral("Preview"));
+    settings.Level = integer(QStringLiteral("Level"));
+    settings.Rows = integer(QStringLiteral("Rows"));
+    settings.Sound = integer(QStringLiteral("Sound")) != 0;
+    settings.Tray = integer(QStringLiteral("Tray")) != 0;
+    settings.Large = integer(QStringLiteral("Large"));
+    for (int k = 0; k < HighScoreRows; ++k) {
+        reading = rowValue("Name", k);
+        table.Names[k] = registry.ReadString(reading);
+        reading = rowValue("Score", k);
+        const auto score = UnscrambleScore(registry.ReadString(reading));
         if (!score)
-            throw ERegistryException(QStringLiteral("Invalid score in '%1'").arg(name));
+            throw ERegistryException(QStringLiteral("Invalid score in '%1'").arg(reading));
         table.Scores[k] = *score;
         try {
-            table.Lines[k] = registry.ReadInteger(rowValue("Lines", k));
+            table.Lines[k] = integer(rowValue("Lines", k));
         } catch (const ERegistryException &) {
             // A row without its line count keeps the count it had; loading goes on.
         }
-        table.StartLevels[k] = registry.ReadInteger(rowValue("Start", k));
-        table.EndLevels[k] = registry.ReadInteger(rowValue("End", k));
+        table.StartLevels[k] = integer(rowValue("Start", k));
+        table.EndLevels[k] = integer(rowValue("End", k));
     }
 }
 } // namespace
@@ -87,17 +106,44 @@ std::optional<qint32> UnscrambleScore(const QString &stored)
     return score;
 }
 
-void LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
+StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
 {
     const QString key = QLatin1String(SettingsKey);
+    const QString file = QDir::toNativeSeparators(SettingsFilePath());
+    StoreLoad result;
     TRegistry registry;
     if (registry.OpenKey(key, false)) {
+        QString reading;
+        bool unread = false;
         try {
-            readRowsAndOptions(registry, settings, table);
+            readRowsAndOptions(registry, settings, table, reading);
         } catch (const ERegistryException &) {
             // The first value that cannot be read ends the loading; the rest keep their
-            // initial values.
+            // initial values. The save at the end writes what was loaded over every value of
+            // ours, so those the file holds but loading did not take must survive elsewhere.
+            const QStringList order = readingOrder();
+            for (const QString &name : order.mid(order.indexOf(reading)))
+                unread = unread || registry.ValueExists(name);
         }
+        if (unread) {
+            const QString copy = registry.KeepCopy();
+            if (!copy.isEmpty()) {
+                result.notice = QStringLiteral("Some of the options and high scores in %1 could "
+                                               "not be read. The file is kept as it was in %2.")
+                                    .arg(file, QDir::toNativeSeparators(copy));
+            } else {
+                result.canSave = false;
+                result.notice = QStringLiteral("Some of the options and high scores in %1 could "
+                                               "not be read, and the file could not be kept "
+                                               "aside (%2). It is left as it is: options and "
+                                               "scores cannot be kept this time.")
+                                    .arg(file, registry.LastError());
+            }
+        }
+    } else if (!registry.LastError().isEmpty()) {
+        result.canSave = false;
+        result.notice = QStringLiteral("%1. Options and scores cannot be kept this time.")
+                            .arg(registry.LastError());
     } else {
         registry.CreateKey(key);
         try {
@@ -108,6 +154,7 @@ void LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
         }
     }
     registry.CloseKey();
+    return result;
 }
 
 void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table)

@@ -20,12 +20,26 @@ struct GameSettings
 
 inline constexpr char SettingsKey[] = "Software\\Venmoor\\Stakko";
 
+// What loading found that the player must hear of, and whether the save at the end may replace
+// the file.
+struct StoreLoad
+{
+    QString notice; // for the error box at start-up; empty when all is well
+    bool canSave = true; // false: the file could not be read, nor kept aside, so it must stay
+};
+
 // Reads what can be read into settings and table, which hold their initial values. The first
 // read that fails ends the reading (a missing name reads as empty; a failed line count only keeps
 // that row's count); values are taken as stored. On the first run the key is created and filled
 // with the current (initial) values. Throws ERegistryException "Failed to create key ..." when
 // the key can be neither opened nor created.
-void LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
+//
+// Nothing stored is lost for good: when the reading ended early while the file holds values, the
+// file is first kept beside itself as a backup that no save overwrites (<file>.bak, or
+// <file>.N.bak), and the notice says where. A file that exists but cannot be read (no
+// permission, a folder in its place) is left alone: the notice names it and the reason, and the
+// save at the end must not replace it (canSave false), as when no backup could be made.
+StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
 
 // Writes all 56 values (creating the key if needed) and saves the file as a whole. Throws an
 // ERegistryException with the reason when the key cannot be created, opened or saved; the

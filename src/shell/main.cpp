@@ -2,6 +2,8 @@
 #include "application.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "session_control.h"
+#include "single_instance.h"
 
 #include <exception>
 #include <memory>
@@ -14,6 +16,14 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     std::unique_ptr<TMainForm> window;
+    // A copy started while another runs brings that one to the front and ends here.
+    SingleInstance instance;
+    if (!instance.claim([&window] {
+            if (window)
+                BringToFront(*window);
+        }))
+        return 0;
+
     try {
         window = std::make_unique<TMainForm>();
     } catch (const std::exception &error) {
@@ -23,7 +33,7 @@ int main(int argc, char **argv)
     }
     app.closeOnSignals([&window] {
         if (window)
-            window->MMExitItemClick();
+            EndSession(*window);
     });
     window->show();
     app.exec();

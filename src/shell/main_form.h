@@ -4,6 +4,7 @@
 
 #include "help_viewer.h"
 #include "high_score_table.h"
+#include "settings_store.h"
 #include "value_label.h"
 
 #include <QMainWindow>
@@ -116,6 +117,7 @@ public:
     // The ten best games and the candidate slot.
     ::HighScoreTable HighScoreTable;
     std::int32_t FNewEntryRow = NoNewEntry;
+    StoreLoad FStoreLoad; // what loading found: the start-up notice, whether saving may replace
 
     void SetLevel(int level);
     void BuildStartingRows(int count);

@@ -1,6 +1,7 @@
 // TMainForm: the high-score table's operations and the store of options and table.
 #include "main_form.h"
 
+#include "application.h"
 #include "hs_form.h"
 #include "settings_store.h"
 
@@ -39,16 +40,21 @@ GameSettings settingsOf(const TMainForm &form, std::int32_t level)
 void TMainForm::LoadFromRegistry()
 {
     GameSettings settings = settingsOf(*this, FStartLevel);
-    LoadSettingsAndScores(settings, HighScoreTable);
+    FStoreLoad = LoadSettingsAndScores(settings, HighScoreTable);
     FNoPreview = settings.Preview;
     FStartLevel = settings.Level;
     FStartRows = settings.Rows;
     FSoundOn = settings.Sound;
     FTrayOn = settings.Tray;
     FSizeMode = settings.Large;
+    if (!FStoreLoad.notice.isEmpty())
+        ShowErrorMessage(FStoreLoad.notice);
 }
 
 void TMainForm::SaveToRegistry()
 {
+    // A file that could not be read, nor kept aside, is the player's to rescue: never replaced.
+    if (!FStoreLoad.canSave)
+        return;
     SaveSettingsAndScores(settingsOf(*this, FMenuLevel), HighScoreTable);
 }

@@ -161,7 +161,7 @@ kill -0 "$game_pid" 2>/dev/null && fail "Exit in the tray menu did not end the p
 wait "$game_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program returned $status after Exit from the tray"
-grep -q '^"Tray"=dword:00000001' "$settings" || fail "the tray option was not saved on Exit"
+stakko_settings_text "$settings" | grep -q '^"Tray"=dword:00000001' || fail "the tray option was not saved on Exit"
 sleep 0.5
 icon_centre >/dev/null && fail "an icon stayed in the tray after Exit"
 echo "Exit from the tray: ended with 0, saved, no icon left"
@@ -172,7 +172,9 @@ echo "Exit from the tray: ended with 0, saved, no icon left"
 stop_tray
 rm -f "$scratch/displayfd" # the first display's start-up pipe
 stakko_start_xvfb 1200x1100x24 || fail "the second Xvfb did not start"
-sed -i 's/^"Large"=.*/"Large"=dword:00000000/' "$settings"
+# The game reads its settings in UTF-8 too.
+stakko_settings_text "$settings" | sed 's/^"Large"=.*/"Large"=dword:00000000/' >"$settings.new"
+mv "$settings.new" "$settings"
 QT_SCALE_FACTOR=2 "$game" >>"$scratch/game.log" 2>&1 &
 game_pid=$!
 stakko_pids+=("$game_pid")

@@ -67,7 +67,7 @@ xdotool key F3 alt+o s
 sleep 0.5
 kill -TERM "$game_pid"
 expect_clean_exit 100 "on SIGTERM"
-grep -q '^"Sound"=dword:00000001' "$scratch/config/Venmoor/Stakko.reg" 2>/dev/null \
+stakko_settings_text | grep -q '^"Sound"=dword:00000001' \
     || fail "the settings were not saved on the way out"
 
 : >"$scratch/not-a-folder"

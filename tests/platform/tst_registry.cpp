@@ -2,14 +2,20 @@
 // written byte by byte so that the reading code really runs.
 #include "file_size_limit.h"
 #include "registry.h"
+#include "saved_form.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString Key = QStringLiteral("Software\\Venmoor\\Stakko");
@@ -123,7 +129,7 @@ private slots:
     {
         TRegistry registry;
         QVERIFY(registry.CreateKey(Key));
-        QCOMPARE(readAll(keyFile()), Head);
+        QCOMPARE(readAll(keyFile()), SavedForm::of(Head));
         QVERIFY(registry.KeyExists(Key));
 
         const QByteArray edited = Head + "\"Preview\"=dword:00000001\n";
@@ -308,12 +314,12 @@ private slots:
         QCOMPARE(readAll(keyFile()).count('\n'), 6); // nothing written yet
         QVERIFY(registry.CloseKey());
         QCOMPARE(readAll(keyFile()),
-            Head
+            SavedForm::of(Head
                 + "\"Old\"=hex:01,02\n"
                   "\"Count\"=dword:fffffffe\n"
                   "\"Name\"=\"a\\\"b\\\\c\\nd\\re=[f]\"\n"
                   "\"Sound\"=dword:00000001\n"
-                  "\"Cut\"=\"ab\"\n");
+                  "\"Cut\"=\"ab\"\n"));
 
         QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadString("Name"), QStringLiteral("a\"b\\c\nd\re=[f]"));
@@ -362,6 +368,187 @@ private slots:
         QCOMPARE(readAll(keyFile()), before);
         QCOMPARE(QDir(QFileInfo(keyFile()).absolutePath()).entryList(QDir::Files),
             QStringList {"Stakko.reg"});
+    }
+
+    // A save writes what the registry editor exports: UTF-16LE with a byte-order mark, the
+    // version 5 header and CRLF line ends, so that any name comes through the editor intact.
+    // Never a UTF-8 byte-order mark.
+    void writtenForm()
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, true));
+        registry.WriteString(
+            "Name0", QString::fromUtf8("Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x8e\xae"));
+        registry.WriteInteger("Lines0", 42);
+        QVERIFY(registry.CloseKey());
+        const QByteArray bytes = readAll(keyFile());
+        QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
+        QCOMPARE(bytes,
+            utf16(QString::fromUtf8("Windows Registry Editor Version 5.00\r\n\r\n"
+                                    "[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\r\n"
+                                    "\"Name0\"=\"Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x8e\xae\"\r\n"
+                                    "\"Lines0\"=dword:0000002a\r\n")));
+    }
+
+    // Every form of file that registry tools and earlier saves produce reads the same name:
+    // UTF-16, UTF-8 with or without a byte-order mark, and 8-bit Windows-1252 when the bytes are
+    // not UTF-8 (as "REGEDIT4" exports are).
+    void readEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        const QString zoe = QString::fromUtf8("Zo\xc3\xab");
+        const QByteArray section = "[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\r\n";
+        QTest::newRow("REGEDIT4 in Windows-1252")
+            << QByteArray("REGEDIT4\r\n\r\n" + section + "\"V\"=\"Zo\xeb\"\r\n") << zoe;
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QByteArray("REGEDIT4\r\n\r\n" + section + "\"V\"=\"\x80 \x9c \x8a\x81\"\r\n")
+            << QString::fromUtf8("\xe2\x82\xac \xc5\x93 \xc5\xa0\xc2\x81");
+        QTest::newRow("REGEDIT4 in UTF-8")
+            << QByteArray("REGEDIT4\n\n" + section + "\"V\"=\"Zo\xc3\xab\"\n") << zoe;
+        QTest::newRow("version 5 in UTF-8") << QByteArray(
+            "Windows Registry Editor Version 5.00\n\n" + section + "\"V\"=\"Zo\xc3\xab\"\n")
+                                            << zoe;
+        QTest::newRow("version 5 in UTF-8 with a byte-order mark") << QByteArray(
+            "\xef\xbb\xbfWindows Registry Editor Version 5.00\n\n" + section
+            + "\"V\"=\"Zo\xc3\xab\"\n") << zoe;
+        QTest::newRow("version 5 in UTF-16") << utf16("Windows Registry Editor Version 5.00\r\n\r\n"
+            + QString::fromUtf8(section) + "\"V\"=\"" + zoe + "\"\r\n")
+                                             << zoe;
+        QTest::newRow("REGEDIT4 hex(2) in Windows-1252")
+            << QByteArray("REGEDIT4\r\n\r\n" + section + "\"V\"=hex(2):5a,6f,eb,00\r\n") << zoe;
+    }
+    void readEncodings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        writeAll(keyFile(), file);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadString("V"), name);
+    }
+
+    // A save whose sync to the disk fails (an I/O error) is not renamed into place: the old file
+    // stays whole, no temporary file is left, and the failure is reported with the file's name.
+    void failedSyncKeepsFile()
+    {
+        const QByteArray before = Head + "\"V\"=\"before\"\n";
+        writeAll(keyFile(), before);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteString("V", "after");
+        const auto previous = TRegistry::SetSyncFunction([](int) {
+            errno = EIO;
+            return -1;
+        });
+        const bool saved = registry.CloseKey();
+        TRegistry::SetSyncFunction(previous);
+        QVERIFY(!saved);
+        QCOMPARE(
+            registry.LastError(), "Failed to write " + keyFile() + ": " + qt_error_string(EIO));
+        QCOMPARE(readAll(keyFile()), before);
+        QCOMPARE(QDir(QFileInfo(keyFile()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
+    }
+
+    // Temporary files of our own that a killed save left (<file>.XXXXXX) go at the next save;
+    // other files beside the key's stay.
+    void staleTemporariesRemoved()
+    {
+        writeAll(keyFile(), Head);
+        const QString folder = QFileInfo(keyFile()).absolutePath();
+        const QStringList kept {"Other.reg.Ab3dE9", "Stakko.reg", "Stakko.reg.2.bak",
+            "Stakko.reg.bak", "Stakko.reg.notes.txt", "Stakko.reg.x-1234"};
+        for (const QString &name : kept + QStringList {"Stakko.reg.Ab3dE9", "Stakko.reg.000000"}) {
+            if (name != "Stakko.reg")
+                writeAll(folder + '/' + name, "x");
+        }
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteInteger("V", 1);
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+    }
+
+    // A symbolic link in the key file's place stays a link: the save replaces its target.
+    void saveThroughLink()
+    {
+        const QString target = m_config->path() + "/elsewhere.reg";
+        writeAll(target, Head);
+        QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+        QVERIFY(QFile::link(target, keyFile()));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteInteger("V", 7);
+        QVERIFY(registry.CloseKey());
+        QVERIFY(QFileInfo(keyFile()).isSymLink());
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadInteger("V"), 7);
+    }
+
+    // A key file that exists but cannot be read does not open, and LastError names the file and
+    // the reason; a missing one leaves LastError empty.
+    void unreadableKey()
+    {
+        TRegistry registry;
+        QVERIFY(!registry.OpenKey(Key, false));
+        QCOMPARE(registry.LastError(), QString());
+        QVERIFY(QDir().mkpath(keyFile()));
+        QVERIFY(!registry.OpenKey(Key, false));
+        QCOMPARE(
+            registry.LastError(), "Failed to read " + keyFile() + ": " + qt_error_string(EISDIR));
+    }
+
+    // KeepCopy keeps the file as it is beside it: <file>.bak, or the next free <file>.N.bak when
+    // that holds something else; a copy with the same bytes serves again. Saves leave them.
+    void keepCopy()
+    {
+        const QByteArray first = Head + "\"V\"=\"one\"\n";
+        writeAll(keyFile(), first);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.KeepCopy(), keyFile() + ".bak");
+        QCOMPARE(registry.KeepCopy(), keyFile() + ".bak");
+        registry.WriteString("V", "two");
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(readAll(keyFile() + ".bak"), first);
+
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.KeepCopy(), keyFile() + ".2.bak");
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(readAll(keyFile() + ".bak"), first);
+        QCOMPARE(readAll(keyFile() + ".2.bak"), readAll(keyFile()));
+    }
+
+    // Opening a small key takes memory for what the file holds, not for the most a file may
+    // hold: a child process with little address space to spare still opens it.
+    void readsWhatTheFileHolds()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer manages the address space itself");
+#endif
+        writeAll(keyFile(), Head + "\"V\"=dword:00000009\n");
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            QFile status("/proc/self/statm");
+            status.open(QIODevice::ReadOnly);
+            const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
+            rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = rlim_t(pages * ::sysconf(_SC_PAGESIZE)) + (8 << 20);
+            ::setrlimit(RLIMIT_AS, &limit);
+            bool read = false;
+            try {
+                TRegistry registry;
+                read = registry.OpenKey(Key, false) && registry.ReadInteger("V") == 9;
+            } catch (...) {
+            }
+            ::_exit(read ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     // A large damaged file (10 MB of random bytes before the key) opens, and the values after

@@ -236,6 +236,38 @@ private slots:
         QVERIFY(drawnLiterally(label));
     }
 
+    // A name with line breaks or other control characters is drawn on one line of its row, each
+    // such character as a visible placeholder; the table keeps the name exactly.
+    void oneLineNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString mark(QChar::ReplacementCharacter);
+        QTest::newRow("line break") << "two\nlines"
+                                    << "two" + mark + "lines";
+        QTest::newRow("CRLF and tab") << "a\r\nb\tc"
+                                      << "a" + mark + mark + "b" + mark + "c";
+        QTest::newRow("line separator") << QString::fromUtf8("a\xe2\x80\xa8z") << "a" + mark + "z";
+        QTest::newRow("escape and delete") << QString("\x1b[31mx\x7f") << mark + "[31mx" + mark;
+        QTest::newRow("emoji and accents stay") << QString::fromUtf8("Zo\xc3\xab \xf0\x9f\x98\x80")
+                                                << QString::fromUtf8("Zo\xc3\xab \xf0\x9f\x98\x80");
+    }
+    void oneLineNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        m_table.Names[2] = name;
+        open();
+        auto label = child<QLabel>("Name3Label");
+        QCOMPARE(label->text(), shown);
+        // One line: the placeholder may come from a fallback font a little taller than Tahoma,
+        // but a second line would add a whole line's height.
+        QVERIFY(label->sizeHint().height()
+            < child<QLabel>("Name4Label")->sizeHint().height() + label->fontMetrics().height());
+        QVERIFY(drawnLiterally(label));
+        QCOMPARE(m_table.Names[2], name);
+    }
+
     // A name wider than its column is cut at the column's right edge, not shortened or wrapped.
     void longNameCut()
     {

@@ -221,6 +221,42 @@ private slots:
         QCOMPARE(m_form->name(), name);
         QCOMPARE(child<QLineEdit>("NameEdit")->maxLength(), 35);
     }
+
+    // What a paste leaves in the edit enters the table as it will be stored and shown: an
+    // emoji that does not fit whole at the limit is left out rather than cut in half, and a NUL
+    // ends the name.
+    void pastedName_data()
+    {
+        QTest::addColumn<QStringList>("pastes");
+        QTest::addColumn<QString>("name");
+        const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("emoji at the limit")
+            << QStringList {QString(34, u'x'), emoji} << QString(34, u'x');
+        QTest::newRow("emoji that fits")
+            << QStringList {QString(33, u'x'), emoji} << QString(33, u'x') + emoji;
+        QTest::newRow("emoji over the limit in the middle")
+            << QStringList {QString(34, u'x'), emoji + "yy"} << QString(34, u'x');
+        const QString high = emoji.left(1), low = emoji.right(1);
+        QTest::newRow("emoji arriving a unit at a time")
+            << QStringList {QString::fromUtf8("Zo\xc3\xab "), high, low}
+            << QString::fromUtf8("Zo\xc3\xab ") + emoji;
+        QTest::newRow("emoji a unit at a time at the limit")
+            << QStringList {QString(34, u'x'), high, low} << QString(34, u'x');
+        QTest::newRow("NUL") << QStringList {QString("ab") + QChar(u'\0') + "cd"}
+                             << QStringLiteral("ab");
+    }
+    void pastedName()
+    {
+        QFETCH(QStringList, pastes);
+        QFETCH(QString, name);
+        open();
+        auto *edit = child<QLineEdit>("NameEdit");
+        for (const QString &text : pastes)
+            edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
+        QCOMPARE(m_form->name(), name);
+    }
 };
 
 STAKKO_TEST(NewScoreFormTest)

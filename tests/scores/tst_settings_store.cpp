@@ -3,6 +3,7 @@
 // lines" for rows 0 to 9, "-" standing for an empty name.
 #include "file_size_limit.h"
 #include "registry.h"
+#include "saved_form.h"
 #include "settings_store.h"
 #include "stored_file.h"
 #include "test_registry.h"
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 using namespace StoredFile;
 
@@ -113,10 +115,10 @@ private slots:
                 + zero.rightJustified(2, '0') + "\"\n\"Lines" + n + "\"=dword:00000000\n\"Start" + n
                 + "\"=dword:00000000\n\"End" + n + "\"=dword:00000000\n";
         }
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
 
         QCOMPARE(loadedNow(), Initial + empty(10));
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
     }
 
     // What a stored key loads as: the first value that cannot be read ends the loading, except a
@@ -202,6 +204,8 @@ private slots:
             << "\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n"
                 + keyFile(full).mid(9).replace("\n", "\r\n")
             << all;
+        QTest::newRow("REGEDIT4 in Windows-1252") << keyFile(full).replace("\"Ann\"",
+            "\"Zo\xeb\"") << QString(all).replace("Ann", QString::fromUtf8("Zo\xc3\xab"));
         QTest::newRow("only another key's section")
             << keyFile(full).replace("\\Stakko]", "\\Other]") << Initial + empty(10);
     }
@@ -248,7 +252,7 @@ private slots:
                 + "\"=" + dword(k + 1) + "\n\"End" + n + "\"=" + dword(k + 2) + "\n")
                             .toUtf8();
         }
-        QCOMPARE(read(path()), expected);
+        QCOMPARE(read(path()), SavedForm::of(expected));
         QCOMPARE(loadedNow(), "1 5 3 1 0 1" + rows(0, 10));
     }
 
@@ -264,7 +268,8 @@ private slots:
         settings.Level = 6;
         table.Names[9] = QStringLiteral("Zoe");
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()), keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\"")));
+        QCOMPARE(read(path()),
+            SavedForm::of(keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\""))));
 
         QVERIFY(QFile::remove(path()));
         SaveSettingsAndScores(settings, table);
@@ -280,7 +285,7 @@ private slots:
         LoadSettingsAndScores(settings, table);
         QCOMPARE(read(path()), Head);
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()).count('\n'), 3 + 56);
+        QCOMPARE(SavedForm::text(read(path())).count('\n'), 3 + 56);
         QCOMPARE(loadedNow(), Initial + empty(10));
     }
 
@@ -302,7 +307,7 @@ private slots:
         HighScoreTable table;
         table.Scores[0] = score;
         SaveSettingsAndScores(GameSettings {}, table);
-        const QByteArray file = read(path());
+        const QString file = SavedForm::text(read(path()));
         const qsizetype at = file.indexOf("\"Score0\"=\"") + 10;
         QCOMPARE(file.indexOf('"', at) - at, digits);
         GameSettings settings;
@@ -334,6 +339,8 @@ private slots:
         same("non-ASCII",
             QString::fromUtf8("J\xc3\xb6rg \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xae"));
         same("35 characters", QString(35, u'W'));
+        same("emoji at the limit", QString(33, u'x') + QString::fromUtf8("\xf0\x9f\x98\x80"));
+        same("control characters", QString::fromUtf8("\t\x01\x7f\xc2\x85\xe2\x80\xa8 x"));
         QTest::newRow("NUL ends the text") << QString("ab") + QChar(u'\0') + "cd"
                                            << "ab";
     }
@@ -347,7 +354,7 @@ private slots:
             SetEntry(table, k, {Names[k], 1000 - 100 * k, k + 1, k + 2, 10 * (k + 1)});
         table.Names[3] = name;
         SaveSettingsAndScores(settings, table);
-        QCOMPARE(read(path()).count('\n'), 3 + 56);
+        QCOMPARE(SavedForm::text(read(path())).count('\n'), 3 + 56);
 
         table.Names[3] = loaded;
         GameSettings settingsBack;
@@ -369,6 +376,122 @@ private slots:
         QCOMPARE(errorOf([&] { LoadSettingsAndScores(settings, table); }), message);
         QCOMPARE(dump(settings, table), Initial + empty(10));
         QCOMPARE(errorOf([&] { SaveSettingsAndScores(settings, table); }), message);
+    }
+
+    // When loading stops before values the file holds, the file is first kept beside it as
+    // Stakko.reg.bak and the notice says where; a load that read everything there was, or that
+    // stopped only at a missing value with nothing after it, keeps nothing and says nothing.
+    void backupWhenLoadingStopsEarly_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("kept");
+        const QStringList full = fullTable();
+        QTest::newRow("full key") << keyFile(full) << false;
+        QTest::newRow("empty key") << Head << false;
+        QTest::newRow("Lines5 a string: loading goes on")
+            << keyFile(with(full, "Lines5", "\"6\"")) << false;
+        QTest::newRow("Score3 not hex") << keyFile(with(full, "Score3", "\"zz\"")) << true;
+        QTest::newRow("Start4 missing, rows after it stored")
+            << keyFile(without(full, "Start4")) << true;
+        QTest::newRow("Preview missing") << keyFile(without(full, "Preview")) << true;
+        QTest::newRow("options only, Tray missing") << keyFile(full.mid(0, 4)) << false;
+    }
+    void backupWhenLoadingStopsEarly()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, kept);
+        QVERIFY(write(path(), file));
+        GameSettings settings;
+        HighScoreTable table;
+        const StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(loaded.canSave);
+        const QStringList expectedFiles
+            = kept ? QStringList {"Stakko.reg", "Stakko.reg.bak"} : QStringList {"Stakko.reg"};
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), expectedFiles);
+        QCOMPARE(loaded.notice,
+            kept ? "Some of the options and high scores in " + path()
+                    + " could not be read. The file is kept as it was in " + path() + ".bak."
+                 : QString());
+        if (!kept)
+            return;
+        QCOMPARE(read(path() + ".bak"), file);
+
+        // Saves never touch the backup; the same damage loaded again keeps the one copy.
+        SaveSettingsAndScores(settings, table);
+        QVERIFY(write(path(), file));
+        QCOMPARE(LoadSettingsAndScores(settings, table).notice, loaded.notice);
+        SaveSettingsAndScores(settings, table);
+        QCOMPARE(read(path() + ".bak"), file);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), expectedFiles);
+    }
+
+    // A backup name already taken by other bytes is left alone: the next free name serves.
+    void backupNameTaken()
+    {
+        const QByteArray file = keyFile(with(fullTable(), "Score0", "\"zz\""));
+        QVERIFY(write(path(), file));
+        QVERIFY(write(path() + ".bak", "older"));
+        GameSettings settings;
+        HighScoreTable table;
+        QVERIFY(LoadSettingsAndScores(settings, table).notice.endsWith(path() + ".2.bak."));
+        QCOMPARE(read(path() + ".bak"), QByteArray("older"));
+        QCOMPARE(read(path() + ".2.bak"), file);
+    }
+
+    // When the backup cannot be made (here the disk is "full"), the file is left as it is and
+    // the save at the end must not replace it.
+    void backupCannotBeMade()
+    {
+        const QByteArray file = keyFile(with(fullTable(), "Score0", "\"zz\""));
+        QVERIFY(write(path(), file));
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded;
+        {
+            FileSizeLimit full(100);
+            loaded = LoadSettingsAndScores(settings, table);
+        }
+        QVERIFY(!loaded.canSave);
+        QVERIFY2(loaded.notice.startsWith("Some of the options and high scores in " + path()
+                     + " could not be read, and the file could not be kept aside (Failed to write "
+                     + path() + ".bak: "),
+            qPrintable(loaded.notice));
+        QVERIFY(loaded.notice.endsWith("). It is left as it is: options and scores cannot be "
+                                       "kept this time."));
+        QCOMPARE(read(path()), file);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
+    }
+
+    // A file that exists but cannot be read is named with the reason, and the save at the end
+    // must not replace it.
+    void unreadableFile()
+    {
+        QVERIFY(QDir().mkpath(path()));
+        GameSettings settings;
+        HighScoreTable table;
+        const StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(!loaded.canSave);
+        QCOMPARE(loaded.notice,
+            "Failed to read " + path() + ": " + qt_error_string(EISDIR)
+                + ". Options and scores cannot be kept this time.");
+        QCOMPARE(dump(settings, table), Initial + empty(10));
+    }
+
+    // A save whose sync to the disk fails raises the store's error and keeps the old file.
+    void saveCannotSync()
+    {
+        const QByteArray before = keyFile(fullTable());
+        QVERIFY(write(path(), before));
+        const auto previous = TRegistry::SetSyncFunction([](int) {
+            errno = EIO;
+            return -1;
+        });
+        const QString message
+            = errorOf([&] { SaveSettingsAndScores(GameSettings {}, HighScoreTable {}); });
+        TRegistry::SetSyncFunction(previous);
+        QCOMPARE(message, "Failed to write " + path() + ": " + qt_error_string(EIO));
+        QCOMPARE(read(path()), before);
     }
 
     // A save that cannot complete (the disk is "full") raises with the file and the reason, and

@@ -2,6 +2,7 @@
 // dialogs, the High Scores command, and options and table kept across a restart.
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "saved_form.h"
 #include "test_registry.h"
 
 #include <QAction>
@@ -161,7 +162,7 @@ private slots:
 
         QFile file(f.config.path() + "/Venmoor/Stakko.reg");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray stored = file.readAll();
+        const QString stored = SavedForm::text(file.readAll());
         QVERIFY(stored.contains("\"Level\"=dword:00000006"));
         QVERIFY(stored.contains("\"Lines0\"=dword:0000002a"));
 

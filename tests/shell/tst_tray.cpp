@@ -2,6 +2,7 @@
 // the icon, and Exit while the window is hidden.
 #include "application.h"
 #include "main_form_fixture.h"
+#include "saved_form.h"
 #include "test_registry.h"
 
 #include <QAction>
@@ -12,10 +13,10 @@
 #include <QTimer>
 
 namespace {
-QByteArray storedSettings(const MainFormFixture &f)
+QString storedSettings(const MainFormFixture &f)
 {
     QFile file(f.config.path() + "/Venmoor/Stakko.reg");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? SavedForm::text(file.readAll()) : QString();
 }
 } // namespace
 

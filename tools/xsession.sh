@@ -35,6 +35,20 @@ stakko_start_xvfb() {
     return 1
 }
 
+# Starts openbox on $DISPLAY and waits until it manages the screen. It now and then fails to open
+# a display that has just started: it gets three tries.
+stakko_start_wm() {
+    local _
+    for _ in 1 2 3; do
+        openbox --sm-disable >>"$scratch/openbox.log" 2>&1 &
+        stakko_pids+=($!)
+        for _ in $(seq 50); do stakko_wm_ready && return 0; sleep 0.1; done
+    done
+    echo "openbox did not start: $(cat "$scratch/openbox.log")" >&2
+    return 1
+}
+stakko_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # Prints the id of the first visible window whose title is exactly $1 (default "Stakko"),
 # waiting up to $2 tenths of a second (default 100).
 stakko_wait_for_window() {

@@ -22,9 +22,7 @@ wait_for_end() {
 }
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
-openbox >"$scratch/openbox.log" 2>&1 &
-stakko_pids+=($!)
-sleep 1
+stakko_start_wm || fail "no window manager"
 
 "$game" >"$scratch/first.log" 2>&1 &
 first=$!

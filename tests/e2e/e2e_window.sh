@@ -16,15 +16,7 @@ stakko_scratch
 fail() { echo "FAIL: $*"; exit 1; }
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
-# openbox now and then fails to open a display that has just started: give it three tries.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in 1 2 3; do
-    openbox --sm-disable >>"$scratch/openbox.log" 2>&1 &
-    stakko_pids+=($!)
-    for _ in $(seq 50); do wm_ready && break; sleep 0.1; done
-    wm_ready && break
-done
-wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+stakko_start_wm || fail "no window manager"
 
 "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!

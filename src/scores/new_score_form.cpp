@@ -4,7 +4,7 @@
 #include "application.h"
 #include "dialog_look.h"
 #include "fonts.h"
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "player_name.h"
 #include "sound.h"
 

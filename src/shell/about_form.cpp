@@ -3,7 +3,7 @@
 
 #include "dialog_look.h"
 #include "fonts.h"
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "virtual_keys.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The "High Scores" dialog driven headless: its layout, the colours of the rows, plain-text
 // names cut at their column, keys, and clearing with the confirmation box answered both ways.
 #include "fonts.h"
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "hs_form.h"
 #include "modal_helper.h"
 #include "test_registry.h"

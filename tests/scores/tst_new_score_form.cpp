@@ -1,6 +1,6 @@
 // The name dialog driven headless: its layout, the focus, Enter (OK from every control, the
 // Cancel button included), Escape, the close box, and the 35-character limit.
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "modal_helper.h"
 #include "new_score_form.h"
 #include "sound.h"

@@ -1,7 +1,7 @@
 // The About box: its layout, the keys and the button that close it, the link to the games page,
 // and Help > About pausing a running game around a box that lives only while it is shown.
 #include "about_form.h"
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "test_registry.h"

@@ -1,5 +1,5 @@
 // The gradient button: its look as painted pixels, and what presses it.
-#include "gradient_button.h"
+#include "grad_btn.h"
 #include "test_registry.h"
 
 #include <QDialog>
@@ -14,7 +14,7 @@ int grey(const QImage &image, int x, int y)
 }
 } // namespace
 
-class GradientButtonTest : public QObject
+class GradBtnTest : public QObject
 {
     Q_OBJECT
 
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-STAKKO_TEST(GradientButtonTest)
-#include "tst_gradient_button.moc"
+STAKKO_TEST(GradBtnTest)
+#include "tst_grad_btn.moc"

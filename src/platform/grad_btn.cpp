@@ -1,5 +1,5 @@
 // Painting and keyboard handling of the gradient button.
-#include "gradient_button.h"
+#include "grad_btn.h"
 
 #include "fonts.h"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and proves it on this machine: lintian finds no error, the desktop
 # entry and the AppStream metainfo validate, `apt-get install` installs it, the installed
-# /usr/bin/stakko maps its window under Xvfb and F1 opens the "Stakko Help" window reading the
-# installed help pages, and after `apt-get remove --purge` nothing of it is left.
+# /usr/bin/stakko maps its window under Xvfb without Qt Network, F1 opens the "Stakko Help" window
+# reading the installed help pages, Check for Updates loads the installed network module, and
+# after `apt-get remove --purge` nothing of it is left.
 # Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -32,9 +33,10 @@ lintian --tag-display-limit 0 "$deb" 2>/dev/null | tee "$build/lintian.txt"
 ! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
 source "$root/tools/xsession.sh"
 stakko_scratch
-# A failed check still removes the package it installed.
+# A failed check still removes the package it installed; the clean-up (of processes that may have
+# ended already) leaves the result as it was.
 installed=
-trap '[ -n "$installed" ] && apt-get remove --purge -y -qq stakko >/dev/null 2>&1; stakko_cleanup' EXIT
+trap 'set +e; [ -n "$installed" ] && apt-get remove --purge -y -qq stakko >/dev/null 2>&1; stakko_cleanup' EXIT
 dpkg-deb -x "$deb" "$scratch/unpacked"
 desktop-file-validate "$scratch"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo.xml \
@@ -42,6 +44,9 @@ appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo
 # Everything the package holds that is not a folder: none of it may stay after removal.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' >"$scratch/files"
 grep -q '^/usr/bin/stakko$' "$scratch/files" || fail "the package has no /usr/bin/stakko"
+for module in stakko_sound stakko_network; do
+    grep -q "^/usr/lib/.*stakko/lib$module\.so$" "$scratch/files" || fail "the package has no $module"
+done
 
 echo "== install"
 export DEBIAN_FRONTEND=noninteractive
@@ -57,6 +62,8 @@ game=$!
 stakko_pids+=("$game")
 window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed no window"
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
+# Qt Network comes only with the network module, on the first update check.
+! grep -q libQt6Network "/proc/$game/maps" || fail "the game loaded Qt Network at start"
 # Which files the game opens from here on: the help it shows must come from the package.
 strace -f -qq -p "$game" -e trace=open,openat -o "$scratch/opened" &
 stakko_pids+=($!)
@@ -67,6 +74,20 @@ sleep 0.5
 read_help=$(grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1 || true)
 [ -n "$read_help" ] || fail "the help window did not read the installed help pages"
 echo "window $window, help window $help reading $(grep -o '"[^"]*"' <<<"$read_help" | head -n 1)"
+# With no server to ask, the update check ends in its box, having loaded the installed module.
+xdotool windowfocus --sync "$window" key alt+h
+sleep 0.3
+xdotool key u
+box=
+for _ in $(seq 150); do
+    box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -v "^$window\$" | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "Check for Updates showed no box"
+module=$(grep -o '/usr/lib/[^ ]*/stakko/libstakko_network\.so' "/proc/$game/maps" | head -n 1 || true)
+[ -n "$module" ] || fail "the update check did not load the installed network module"
+echo "update check box $box, with $module"
 kill -TERM "$game"
 wait "$game" 2>/dev/null || true
 

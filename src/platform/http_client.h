@@ -1,13 +1,16 @@
 // THttpClient: the game's HTTP client, one blocking-style GET over QNetworkAccessManager that keeps
-// the program's events flowing while it waits.
+// the program's events flowing while it waits. The network side lives in the network module
+// (http_transport.h), loaded on the first request.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
+class HttpTransport;
 
 class THttpClient : public QObject
 {
@@ -21,8 +24,9 @@ public:
     // client's jar, no proxy and redirects not followed. Returns the body when the server answers
     // with a 2xx status; nothing when the connection is not made within the connect time-out,
     // breaks, or the status is anything else (a redirect included). The wait for the reply itself
-    // is not limited. While it waits, a local event loop runs, so windows repaint and take input;
-    // the caller must expect its own handlers to run meanwhile.
+    // is not limited. Nothing, too, when the network module cannot be loaded. While it waits, a
+    // local event loop runs, so windows repaint and take input; the caller must expect its own
+    // handlers to run meanwhile.
     std::optional<QByteArray> get(const QUrl &url);
 
     // Closes the connections kept open for reuse.
@@ -40,10 +44,13 @@ public:
     static constexpr char Accept[] = "text/html, */*";
 
 private:
-    QNetworkAccessManager *manager();
-
-    // Made on first use, so that nothing of the network stack is set up before it is needed.
-    QNetworkAccessManager *m_manager = nullptr;
+    // Loaded and made on first use, so that nothing of the network stack is read or set up before
+    // it is needed.
+    std::unique_ptr<HttpTransport> m_transport;
     bool m_busy = false;
     int m_connectTimeoutMs = ConnectTimeoutMs;
 };
+
+// Test hook: names the network module to load instead of the one beside the program or installed
+// with it (empty: those again), for clients that have not made their first request yet.
+void SetNetworkModule(const QString &fileName);

@@ -4,13 +4,12 @@
 // device, no sound server) only means silence; the rule of the channel holds all the same.
 #include "sound.h"
 
+#include "run_time_module.h"
 #include "stakko_config.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QLibrary>
 #include <QtEndian>
 #include <array>
 #include <chrono>
@@ -110,17 +109,6 @@ struct Cue
     qint64 lengthMs = 0;
 };
 
-// The module's file in each place it may be: beside the program (a build folder) and where the
-// installed program's own libraries are.
-QStringList moduleCandidates()
-{
-    const QString file = QString::fromLatin1(StakkoConfig::SoundModuleFile);
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(file),
-        QDir::cleanPath(programDir.filePath(
-            QString::fromLatin1(StakkoConfig::SoundModuleDir) + QLatin1Char('/') + file))};
-}
-
 class Sounds;
 Sounds &sounds();
 
@@ -153,20 +141,11 @@ public:
         if (m_outputTried || !QCoreApplication::instance())
             return;
         m_outputTried = true;
-        const QStringList candidates
-            = m_moduleFile.isEmpty() ? moduleCandidates() : QStringList {m_moduleFile};
-        for (const QString &candidate : candidates) {
-            if (!QFile::exists(candidate))
-                continue;
-            // Never unloaded: the audio libraries keep threads and state of their own.
-            QLibrary module(candidate);
-            const auto make
-                = reinterpret_cast<MakeSoundOutput>(module.resolve(MakeSoundOutputSymbol));
-            if (make) {
-                m_output.reset(make());
-                break;
-            }
-        }
+        const auto make = reinterpret_cast<MakeSoundOutput>(
+            ResolveModuleEntry(QString::fromLatin1(StakkoConfig::SoundModuleFile),
+                MakeSoundOutputSymbol, m_moduleFile));
+        if (make)
+            m_output.reset(make());
         releaseBeforeTheApplicationGoes();
     }
 

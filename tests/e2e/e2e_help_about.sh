@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page, and F1
 # on an open menu turns it to another page; the About box shows centred and Escape closes it;
-# Check for Updates ends in a box even with no server to ask; Exit closes the viewer with the
-# game, which returns 0. Then the game is laid out as an installed one (program in bin/, help in
+# Check for Updates loads the network module (Qt Network is not loaded before) and ends in a box
+# even with no server to ask; Exit closes the viewer with the game, which returns 0. Then the game is laid out as an installed one (program in bin/, help in
 # share/stakko/help/) and still finds its help, while a lone copy with no help anywhere shows the
 # viewer's message instead of the page.
 # Usage: e2e_help_about.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
@@ -86,6 +86,8 @@ sleep 0.5
 xwininfo -root -tree | grep -q ' 400x325+' && fail "Escape did not close the About box"
 
 # No server answers here (the test machine has no network), so the check ends in the failure box.
+# Qt Network comes only with the network module, loaded by the check and not before.
+grep -q 'libQt6Network' "/proc/$game_pid/maps" && fail "Qt Network was loaded before the update check"
 xdotool windowfocus --sync "$window" key alt+h
 sleep 0.3
 xdotool key u
@@ -96,6 +98,7 @@ for _ in $(seq 150); do
     sleep 0.1
 done
 [ -n "$box" ] || fail "Check for Updates showed no box"
+grep -q 'libstakko_network' "/proc/$game_pid/maps" || fail "the update check loaded no network module"
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 

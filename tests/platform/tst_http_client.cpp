@@ -144,6 +144,25 @@ private slots:
         QVERIFY(client.get(server.url()));
         QVERIFY(client.findChild<QNetworkAccessManager *>());
     }
+
+    // Without the network module every request fails, sending nothing; once the module is found
+    // again, the same client works.
+    void moduleMissing()
+    {
+        TestHttpServer server;
+        THttpClient client;
+        SetNetworkModule(QStringLiteral("/nonexistent/libstakko_network.so"));
+        const bool gotWithout = client.get(server.url()).has_value();
+        const bool busyAfter = client.busy();
+        SetNetworkModule(QString());
+        QVERIFY(!gotWithout);
+        QVERIFY(!busyAfter);
+        QCOMPARE(server.requests.size(), 0);
+        QVERIFY(!client.findChild<QNetworkAccessManager *>());
+        client.disconnectFromHost();
+        QVERIFY(client.get(server.url()));
+        QCOMPARE(server.requests.size(), 1);
+    }
 };
 
 STAKKO_TEST(HttpClientTest)

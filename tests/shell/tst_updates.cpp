@@ -247,6 +247,20 @@ private slots:
         verifyBox(seen, Failure);
         QVERIFY2(elapsed >= 9900 && elapsed < 14000, qPrintable(QString::number(elapsed)));
     }
+
+    // Without the network module the check ends in the failure box.
+    void moduleMissing()
+    {
+        TestHttpServer server;
+        server.response = TestHttpServer::ok(twelveLines + "1.68");
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        SetNetworkModule(QStringLiteral("/nonexistent/libstakko_network.so"));
+        const BoxSeen seen = check(*f.form, QMessageBox::Ok);
+        SetNetworkModule(QString());
+        verifyBox(seen, Failure);
+        QCOMPARE(server.requests.size(), 0);
+    }
 };
 
 STAKKO_TEST(UpdatesTest)

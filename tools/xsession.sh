@@ -61,6 +61,13 @@ stakko_wait_for_window() {
     return 1
 }
 
+# Sets left, top, width and height to the geometry of window $1 on the screen.
+stakko_window_geometry() {
+    read -r left top width height < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4}
+        /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x, y, w, h}')
+}
+
 # Prints the game's settings file ($1, default the scratch one) as UTF-8 with LF line ends: the
 # game writes it as the registry editor does, in UTF-16 with CRLF.
 stakko_settings_text() {

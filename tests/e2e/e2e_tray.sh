@@ -172,11 +172,7 @@ game_pid=$!
 stakko_pids+=("$game_pid")
 window=$(stakko_wait_for_window) || fail "the window did not appear at scale 2"
 sleep 0.5
-info=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$info")
-height=$(awk '/Height:/ {print $2}' <<<"$info")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+stakko_window_geometry "$window"
 [ "$width" -eq 672 ] || fail "Small window $width pixels wide at scale 2, expected 672"
 menu_bar=$((height - 824))
 well="400x800+$((left + 60))+$((top + menu_bar))"

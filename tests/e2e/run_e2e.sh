@@ -35,11 +35,7 @@ window=$(stakko_wait_for_window)
 [ -n "$window" ] || fail "the window did not appear"
 sleep 0.5
 
-info=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$info")
-height=$(awk '/Height:/ {print $2}' <<<"$info")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+stakko_window_geometry "$window"
 [ "$width" -eq 589 ] || fail "window width $width, expected 589"
 [ "$height" -ge 812 ] && [ "$height" -le 860 ] || fail "window height $height: client 812 plus a menu bar expected"
 menu=$((height - 812))

@@ -201,13 +201,14 @@ sleep 0.3
 pictures="140x190+$((left + 500))+$((top + menu_bar + 500))"
 for area in well pictures; do
     import -window root -crop "${!area}" +repage "$scratch/$area.png"
-    coloured=$(convert "$scratch/$area.png" -fx '(max(r,max(g,b))-min(r,min(g,b)))>0.2' \
+    # Lit pixels on the black ground: the grey piece counts as much as the coloured ones.
+    coloured=$(convert "$scratch/$area.png" -fx 'max(r,max(g,b))>0.2' \
         -format '%[fx:int(mean*w*h+0.5)]' info:)
-    [ "$coloured" -gt 1000 ] || fail "too little drawn in the $area at scale 2 ($coloured coloured pixels)"
+    [ "$coloured" -gt 1000 ] || fail "too little drawn in the $area at scale 2 ($coloured lit pixels)"
     convert "$scratch/$area.png" -sample 50% -sample 200% "$scratch/doubled.png"
     blended=$(compare -metric AE "$scratch/$area.png" "$scratch/doubled.png" null: 2>&1 | cut -d' ' -f1)
     [ "$blended" = "0" ] || fail "$blended pixels of the $area at scale 2 are not plain doubles"
-    echo "scale 2: $coloured coloured pixels in the $area, every 2 x 2 block plain"
+    echo "scale 2: $coloured lit pixels in the $area, every 2 x 2 block plain"
 done
 kill -TERM "$game_pid"
 wait "$game_pid"

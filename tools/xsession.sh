@@ -2,6 +2,14 @@
 # settings and the session, an Xvfb display of our own, and waiting for the game's window.
 # shellcheck shell=bash
 
+# Ends an end-to-end test as skipped (status 77) when any of the tools named is not installed.
+stakko_skip_without() {
+    local tool
+    for tool; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+    done
+}
+
 # Makes $scratch with a 0700 runtime folder and points the session and settings there, so that
 # nothing touches the player's own files. Removes it on exit, with every pid in $stakko_pids.
 stakko_scratch() {

@@ -8,11 +8,9 @@
 # Usage: e2e_help_about.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: e2e_help_about.sh path/to/stakko}
-for tool in Xvfb xdotool xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without Xvfb xdotool xwininfo import convert
+
 stakko_scratch
 fail() {
     # A display that went away under the test says nothing about the game.

@@ -4,11 +4,9 @@
 # Usage: e2e_session_end.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_session_end.sh path/to/stakko}
-for tool in Xvfb xdotool xwininfo iconv; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without Xvfb xdotool xwininfo iconv
+
 stakko_scratch
 fail() { echo "FAIL: $*"; exit 1; }
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"

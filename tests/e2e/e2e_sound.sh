@@ -12,12 +12,10 @@ set -uo pipefail
 game=${1:?usage: e2e_sound.sh path/to/stakko}
 driver=${STAKKO_SOUND_GAME:-$(dirname "$game")/../tests/sound_game}
 here=$(dirname "${BASH_SOURCE[0]}")
-for tool in pulseaudio pactl parec python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$here/../../tools/xsession.sh"
+stakko_skip_without pulseaudio pactl parec python3
 [ -x "$driver" ] || { echo "skipped: the scripted game $driver is not built"; exit 77; }
 
-source "$here/../../tools/xsession.sh"
 stakko_scratch
 fail() { echo "FAIL: $*"; [ -f "$scratch/pulse.log" ] && tail -n 20 "$scratch/pulse.log"; exit 1; }
 export HOME="$scratch/home" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" QT_QPA_PLATFORM=offscreen

@@ -7,11 +7,9 @@
 # Usage: e2e_window.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_window.sh path/to/stakko}
-for tool in Xvfb openbox xdotool xwininfo xprop import convert compare; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without Xvfb openbox xdotool xwininfo xprop import convert compare
+
 stakko_scratch
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -7,11 +7,9 @@
 # Usage: run_e2e.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: run_e2e.sh path/to/stakko}
-for tool in Xvfb xdotool xwininfo import compare convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without Xvfb xdotool xwininfo import compare convert
+
 stakko_scratch
 game_pid=
 fail() { echo "FAIL: $*"; exit 1; }

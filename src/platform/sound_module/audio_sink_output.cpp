@@ -15,7 +15,7 @@ namespace {
 
 // How far the stream is kept filled ahead of what is heard: short enough that a cue starts at
 // once, long enough to ride over a busy moment of the game's thread, which feeds it.
-constexpr qint64 BufferUs = 100'000;
+constexpr qint64 BufferUs = 250'000;
 
 QAudioFormat audioFormat(const PcmFormat &pcm)
 {

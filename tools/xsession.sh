@@ -81,3 +81,15 @@ stakko_window_geometry() {
 stakko_settings_text() {
     iconv -f UTF-16 -t UTF-8 "${1:-$scratch/config/Venmoor/Stakko.reg}" 2>/dev/null | tr -d '\r'
 }
+
+# Runs the command given after $1 every tenth of a second until it succeeds, at most $1 times;
+# fails if it never did.
+stakko_wait_until() {
+    local tries=$1 _
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}

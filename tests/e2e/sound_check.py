@@ -2,14 +2,27 @@
 """Checks a recording of the sound server's output against the cues a scripted game asked for.
 
 Usage: sound_check.py <recording> <request log> <folder of the cue WAVs>
+                      [--presses <file> --stamps <file> [--delay-limits]]
 The recording is raw unsigned 8-bit mono at the cues' rate, taken from a sink of that same
 format, so that every cue arrives sample for sample. The log has one line per request:
-"<ms> <cue> <1 started | 0 skipped>". Passes when every started cue is found within 30 ms of
-the rest (the earliest sets the server's delay), and the recording is exactly the started cues
-one after another, each from its first sample, each to its end or to the start of the next one
-that cut it off, with silence everywhere else: so no cue is missing, short or late, and a cut
-cue leaves no tail. A cue cut off may fall silent up to 30 ms before the one that cut it starts.
+"<ms> <cue> <1 started | 0 skipped> <monotonic ns>" (other lines are passed over). Passes when
+every started cue is found within 30 ms of the rest (the earliest sets the server's delay), and
+the recording is exactly the started cues one after another, each from its first sample, each to
+its end or to the start of the next one that cut it off, with silence everywhere else: so no cue
+is missing, short or late, and a cut cue leaves no tail. A cue cut off may fall silent up to
+30 ms before the one that cut it starts.
+
+With the key presses that asked for the cues ("<monotonic ns>" a line, from press_keys.py) and
+the recording's stamps ("<monotonic ns> <bytes so far>" a line, from record_sound.py), it also
+times each started cue from the press before it to its first sample in the recording, and prints
+the cues heard whole by the time since the press before. A block of the recording stamped at t
+holds samples that the sink started to play at t at the latest (it plays each block as it
+renders it), so the block that arrived soonest after being played sets the clock of the
+recording, and a sample's moment is taken as late as that allows. With --delay-limits the
+median delay must be at most 30 ms and the longest at most 60 ms.
 """
+import argparse
+import statistics
 import struct
 import sys
 from pathlib import Path
@@ -40,13 +53,65 @@ def mismatch(recording, at, template, length):
     return sum(abs(a - b) for a, b in zip(part, template[:length]))
 
 
+def recording_clock(stamps_file, rate):
+    """The monotonic ns at which sample 0 of the recording played: each stamped block began to
+    play at its stamp at the latest; the earliest such bound over all blocks is the tightest."""
+    before, earliest = 0, None
+    for line in Path(stamps_file).read_text().splitlines():
+        ns, total = map(int, line.split())
+        start = ns - before * 1_000_000_000 // rate
+        earliest = start if earliest is None else min(earliest, start)
+        before = total
+    return earliest
+
+
+def press_delays(args, rate, started_requests, onsets, spoiled, failures):
+    """Times each started cue from its key press to its first sample, and counts whole cues by
+    the time since the press before."""
+    presses = [int(line) for line in Path(args.presses).read_text().split()]
+    zero = recording_clock(args.stamps, rate)
+    delays, by_gap = [], {}
+    for index, ((ns, cue), at) in enumerate(zip(started_requests, onsets)):
+        asked = [i for i, p in enumerate(presses) if p <= ns]
+        if not asked:
+            failures.append(f"{cue} at {ns} ns was asked for before any key press")
+            continue
+        i = asked[-1]
+        delay = (zero + at * 1_000_000_000 // rate - presses[i]) / 1e6
+        delays.append(delay)
+        gap = "first" if i == 0 else f"{(presses[i] - presses[i - 1]) / 1e9:.1f} s"
+        by_gap.setdefault(gap, []).append((delay, index not in spoiled))
+    if not delays:
+        failures.append("no cue to time")
+        return
+    print(f"key press to first sample: median {statistics.median(delays):.1f} ms, "
+          f"longest {max(delays):.1f} ms, shortest {min(delays):.1f} ms")
+    for gap, values in by_gap.items():
+        print(f"  after a gap of {gap}: {sum(whole for _, whole in values)} of {len(values)} "
+              f"cues whole, delays {', '.join(f'{delay:.0f}' for delay, _ in values)} ms")
+    if args.delay_limits:
+        if statistics.median(delays) > 30:
+            failures.append(f"median delay from key press {statistics.median(delays):.1f} ms")
+        if max(delays) > 60:
+            failures.append(f"longest delay from key press {max(delays):.1f} ms")
+
+
 def main():
-    recording = Path(sys.argv[1]).read_bytes()
-    requests = [line.split() for line in Path(sys.argv[2]).read_text().splitlines() if line]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("recording")
+    parser.add_argument("requests")
+    parser.add_argument("cues")
+    parser.add_argument("--presses")
+    parser.add_argument("--stamps")
+    parser.add_argument("--delay-limits", action="store_true")
+    args = parser.parse_args()
+    recording = Path(args.recording).read_bytes()
+    requests = [line.split() for line in Path(args.requests).read_text().splitlines()]
+    requests = [fields for fields in requests if len(fields) == 4]
     cues, rate = {}, 0
-    for wav in Path(sys.argv[3]).glob("SND_*.wav"):
+    for wav in Path(args.cues).glob("SND_*.wav"):
         rate, cues[wav.stem] = wav_samples(wav)
-    started = [(int(ms) * rate // 1000, cue) for ms, cue, flag in requests if flag == "1"]
+    started = [(int(ms) * rate // 1000, cue) for ms, cue, flag, _ in requests if flag == "1"]
     if not started or not recording:
         sys.exit("FAIL: nothing to check")
     slack = SLACK_MS * rate // 1000
@@ -61,7 +126,7 @@ def main():
         lo, hi = max(0, around - 4 * slack), around + 4 * slack
         return min(range(lo, hi + 1), key=lambda p: mismatch(recording, p, cues[cue], length))
 
-    onsets = []
+    onsets, spoiled = [], set()  # spoiled: the cues not heard as they should sound
     for i, (request, cue) in enumerate(started):
         gap = started[i + 1][0] - request if i + 1 < len(started) else len(cues[cue])
         length = max(16, min(len(cues[cue]), rate // 100, gap * 3 // 4))
@@ -69,6 +134,7 @@ def main():
         at = locate(cue, around, length)
         if mismatch(recording, at, cues[cue], length) > TOLERANCE * length / 4:
             failures.append(f"{cue} asked for at {request * 1000 // rate} ms was not heard")
+            spoiled.add(i)
         onsets.append(at)
 
     delays = [at - request for at, (request, _) in zip(onsets, started)]
@@ -93,6 +159,7 @@ def main():
         start = at if i else 0
         wrong = [k for k in range(start, end) if differs(k, end - slack)]
         if wrong:
+            spoiled.add(i)
             failures.append(
                 f"{cue} asked for at {request * 1000 // rate} ms: {len(wrong)} samples differ, "
                 f"from {(wrong[0] - at) * 1000 // rate} ms to {(wrong[-1] - at) * 1000 // rate} ms "
@@ -100,8 +167,11 @@ def main():
 
     kinds = sorted({cue for _, cue in started})
     print(f"{len(started)} cues heard ({', '.join(f'{sum(c == k for _, c in started)} {k}' for k in kinds)}), "
-          f"{sum(flag == '0' for _, _, flag in requests)} skipped; "
+          f"{sum(flag == '0' for _, _, flag, _ in requests)} skipped; "
           f"start delays spread over {(max(delays) - min(delays)) * 1000 // rate} ms")
+    if args.presses:
+        started_requests = [(int(ns), cue) for _, cue, flag, ns in requests if flag == "1"]
+        press_delays(args, rate, started_requests, onsets, spoiled, failures)
     for failure in failures:
         print("FAIL:", failure)
     sys.exit(1 if failures else 0)

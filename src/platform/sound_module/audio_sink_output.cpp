@@ -1,21 +1,28 @@
-// The sound module: one QAudioSink fed from the preloaded samples of a cue. Each cue gets a fresh
-// stream from its first sample; stopping the sink ends the stream with whatever it still held, so
-// a cut-off cue leaves nothing behind to be heard later. With no sound server there is no device
-// and no output.
+// The sound module: one QAudioSink that hands each cue whole to the sound server at once, on a
+// fresh stream from its first sample. Nothing of a cue then waits on the game's thread, so a busy
+// moment of the game, or a sound device that runs far ahead of what is heard, can never leave a
+// gap in it or cut it short. Stopping the sink ends the stream with whatever it still held, so a
+// cut-off cue leaves nothing behind to be heard later; once a cue has played out, the stream is
+// closed, and nothing runs until the next cue. With no sound server there is no device and no
+// output.
 #include "sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
+#include <QGuiApplication>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// How far the stream is kept filled ahead of what is heard: short enough that a cue starts at
-// once, long enough to ride over a busy moment of the game's thread, which feeds it.
-constexpr qint64 BufferUs = 250'000;
+// The stream's target length. The whole cue is written at once whatever this is; it only sets
+// how much the server waits for before it starts (a little less than this) and how far ahead of
+// what is heard it lets the device run while a cue plays. Shorter than any cue, or a cue would
+// never start.
+constexpr qint64 BufferUs = 40'000;
 
 QAudioFormat audioFormat(const PcmFormat &pcm)
 {
@@ -27,6 +34,48 @@ QAudioFormat audioFormat(const PcmFormat &pcm)
                                                   : QAudioFormat::Unknown);
     return format;
 }
+
+// The properties the desktop's mixer shows for the game's sound: its name, its icon (the
+// desktop entry's, when the program names one) and that the sound is a game's. Qt names its
+// connections to the sound server after itself and has no way to say more; the sound client
+// library reads these variables when it connects, so they are set only around the calls in
+// which Qt connects (finding the device, and making the first sink), never for long: programs
+// the game starts, such as the browser, must not inherit them. A value the player set in the
+// environment is left as it is.
+class MixerIdentity
+{
+public:
+    MixerIdentity()
+    {
+        set("application.name", QCoreApplication::applicationName());
+        set("application.icon_name", QGuiApplication::desktopFileName());
+        set("application.id", QGuiApplication::desktopFileName());
+        set("media.role", QStringLiteral("game"));
+    }
+
+    ~MixerIdentity()
+    {
+        for (const QByteArray &name : m_set)
+            qunsetenv(name.constData());
+    }
+
+    MixerIdentity(const MixerIdentity &) = delete;
+    MixerIdentity &operator=(const MixerIdentity &) = delete;
+
+private:
+    void set(const char *key, const QString &value)
+    {
+        const QByteArray plain = QByteArray("PULSE_PROP_") + key;
+        const QByteArray override = QByteArray("PULSE_PROP_OVERRIDE_") + key;
+        if (value.isEmpty() || qEnvironmentVariableIsSet(plain.constData())
+            || qEnvironmentVariableIsSet(override.constData()))
+            return;
+        qputenv(override.constData(), value.toUtf8());
+        m_set.push_back(override);
+    }
+
+    std::vector<QByteArray> m_set;
+};
 
 class AudioSinkOutput : public SoundOutput
 {
@@ -46,31 +95,53 @@ public:
             return;
         if (m_sink)
             m_sink->stop();
-        if (!m_sink || m_sink->format() != format)
+        if (!m_sink || m_sink->format() != format) {
             m_sink = std::make_unique<QAudioSink>(m_device, format);
-        m_buffer.close();
-        m_samples = samples;
-        m_buffer.setBuffer(&m_samples);
-        m_buffer.open(QIODevice::ReadOnly);
+            // Once the server has played the whole cue it reports the stream drained: close it
+            // then, which also stops the sink's own timer. The report crosses threads, so it may
+            // arrive after the next cue has started; only a sink that went idle after its cue
+            // was written is stopped (starting one makes it idle too, before the cue is there).
+            QObject::connect(
+                m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
+                    if (state == QAudio::IdleState && m_written
+                        && m_sink->state() == QAudio::IdleState)
+                        m_sink->stop();
+                });
+        }
         // The sink keeps the buffer size its last stream was given, which the server may have
-        // cut down: left alone it shrinks with every cue until nothing plays. Each cue asks for
-        // the same again.
+        // cut down; each cue asks for the same again.
         m_sink->setBufferSize(format.bytesForDuration(BufferUs));
-        m_sink->start(&m_buffer);
+        m_written = false;
+        QIODevice *stream = nullptr;
+        if (m_firstStart) {
+            const MixerIdentity identity; // Qt connects for its sinks at their first start
+            stream = m_sink->start();
+            m_firstStart = false;
+        } else {
+            stream = m_sink->start();
+        }
+        if (stream) {
+            stream->write(samples);
+            m_written = true;
+        }
     }
 
 private:
     QAudioDevice m_device;
-    QByteArray m_samples;
-    QBuffer m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
+    bool m_written = false;
+    bool m_firstStart = true;
 };
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT SoundOutput *stakkoMakeSoundOutput()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QAudioDevice device;
+    {
+        const MixerIdentity identity; // Qt connects to look for the device
+        device = QMediaDevices::defaultAudioOutput();
+    }
     if (device.isNull())
         return nullptr;
     return new AudioSinkOutput(device);

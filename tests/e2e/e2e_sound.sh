@@ -11,9 +11,9 @@
 # cue that starts must be heard whole, and each is timed from its key press to its first sample
 # in the recording (median at most 30 ms, longest at most 60 ms). The spaced drops run twice:
 # with the monitor read every 10 ms, which makes the sink play in 10 ms blocks as a low-latency
-# sound card does, and at the server's default latency, where this sink plays 50 ms blocks ahead
-# of time (timed too, but only the first pass holds the limits: a 50 ms block alone may start a
-# cue 50 ms late). While a cue plays, the mixer's view of the stream names the game.
+# sound card does, and at the server's default latency, where this sink plays in 50 ms blocks
+# (there only wholeness counts: a cue may wait up to a block to start). While a cue plays, the
+# mixer's view of the stream names the game.
 # Usage: e2e_sound.sh path/to/stakko (sound_game is $STAKKO_SOUND_GAME, or in the build folder's
 # tests/). Exits 77 (skipped) when the sound server, the X server or their tools are missing.
 set -uo pipefail
@@ -78,18 +78,23 @@ python3 "$here/sound_check.py" "$scratch/script.raw" "$log" "$scratch/cues" \
 # Spaced drops with real keys. The first press comes a second after the window is ready.
 stakko_start_xvfb 640x900x24 || fail "Xvfb did not start"
 gaps=(1 0.3 0.3 0.3 0.6 0.6 0.6 1.2 1.2 1.8 1.8 3 10)
-# One pass: $1 names it, $2 is "limits" when the delays must keep to their limits, the rest
-# goes to parec.
+# One pass: $1 names it; with $2 "timed", each cue is timed from its key press and must keep to
+# the limits, otherwise ($2 "50ms-blocks") the sink plays 50 ms blocks: a cue may start up to a
+# block later than the others, and the mixer is looked at. The rest goes to parec.
 drop_pass() {
-    local name=$1 log="$scratch/$1.log" game_pid watcher= limits=()
-    [ "$2" = limits ] && limits=(--delay-limits)
+    local name=$1 log="$scratch/$1.log" game_pid watcher= check=()
+    if [ "$2" = timed ]; then
+        check=(--stamps "$scratch/$1.stamps" --delay-limits)
+    else
+        check=(--block-ms 50)
+    fi
     shift 2
     start_recording "$scratch/$name" "$@"
     "$driver" "$scratch/cues" --keys --desktop-id="$desktop_id" >"$log" 2>"$scratch/game.log" &
     game_pid=$!
     stakko_pids+=("$game_pid")
     stakko_wait_until 100 grep -q '^ready$' "$log" || { cat "$scratch/game.log"; fail "the window did not get the keyboard"; }
-    if [ ${#limits[@]} -eq 0 ]; then
+    if [ "${check[0]}" = --block-ms ]; then
         # What the mixer shows while a cue plays.
         (for _ in $(seq 400); do
             pactl list sink-inputs >"$scratch/mixer.txt" 2>/dev/null
@@ -109,12 +114,11 @@ drop_pass() {
     [ -n "$watcher" ] && wait "$watcher"
     echo "$name: $(count "$log" SND_DOWN 1) landing cues started, $(count "$log" SND_DOWN 0) skipped while one played"
     python3 "$here/sound_check.py" "$scratch/$name.raw" "$log" "$scratch/cues" \
-        --presses "$scratch/$name.presses" --stamps "$scratch/$name.stamps" \
-        "${limits[@]}" \
+        --presses "$scratch/$name.presses" "${check[@]}" \
         || fail "$name: the landing cues were not heard whole and on time"
 }
-drop_pass drops-10ms limits --latency-msec=10
-drop_pass drops-default no-limits
+drop_pass drops-10ms timed --latency-msec=10
+drop_pass drops-default 50ms-blocks
 
 grep -q 'application.name = "Stakko"' "$scratch/mixer.txt" \
     && grep -q 'media.role = "game"' "$scratch/mixer.txt" \

@@ -2,7 +2,7 @@
 """Checks a recording of the sound server's output against the cues a scripted game asked for.
 
 Usage: sound_check.py <recording> <request log> <folder of the cue WAVs>
-                      [--presses <file> --stamps <file> [--delay-limits]]
+                      [--presses <file> [--stamps <file> [--delay-limits]]]
 The recording is raw unsigned 8-bit mono at the cues' rate, taken from a sink of that same
 format, so that every cue arrives sample for sample. The log has one line per request:
 "<ms> <cue> <1 started | 0 skipped> <monotonic ns>" (other lines are passed over). Passes when
@@ -12,14 +12,16 @@ its end or to the start of the next one that cut it off, with silence everywhere
 is missing, short or late, and a cut cue leaves no tail. A cue cut off may fall silent up to
 30 ms before the one that cut it starts.
 
-With the key presses that asked for the cues ("<monotonic ns>" a line, from press_keys.py) and
-the recording's stamps ("<monotonic ns> <bytes so far>" a line, from record_sound.py), it also
-times each started cue from the press before it to its first sample in the recording, and prints
-the cues heard whole by the time since the press before. A block of the recording stamped at t
-holds samples that the sink started to play at t at the latest (it plays each block as it
-renders it), so the block that arrived soonest after being played sets the clock of the
-recording, and a sample's moment is taken as late as that allows. With --delay-limits the
-median delay must be at most 30 ms and the longest at most 60 ms.
+With the key presses that asked for the cues ("<monotonic ns>" a line, from press_keys.py) it
+also prints the cues heard whole by the time since the press before; with the recording's stamps
+too ("<monotonic ns> <bytes so far>" a line, from record_sound.py), it times each started cue
+from the press before it to its first sample in the recording. A block of the recording stamped
+at t began to play at t at the latest (the sink renders each block as it starts to play it), so
+the block that arrived soonest after its start sets the recording's clock, and a sample's moment
+is taken as late as that allows. This holds for a sink that plays short blocks (a 10 ms monitor
+latency); with 50 ms blocks the monitor's delivery blurs it. With --delay-limits the median delay
+must be at most 30 ms and the longest at most 60 ms. --block-ms widens the 30 ms by the length
+of the blocks the sink plays in: a cue that starts while one is playing waits for the next.
 """
 import argparse
 import statistics
@@ -54,22 +56,29 @@ def mismatch(recording, at, template, length):
 
 
 def recording_clock(stamps_file, rate):
-    """The monotonic ns at which sample 0 of the recording played: each stamped block began to
-    play at its stamp at the latest; the earliest such bound over all blocks is the tightest."""
-    before, earliest = 0, None
+    """A function giving the monotonic ns at which a sample of the recording played. Each block
+    of the recording began to play when it was stamped at the latest, so the block that arrived
+    soonest sets the clock; only blocks within 2 s of the sample count, as the sink's clock
+    drifts a little from the monotonic one. The last block, flushed as the recorder ends, does
+    not count."""
+    blocks, before = [], 0
     for line in Path(stamps_file).read_text().splitlines():
         ns, total = map(int, line.split())
-        start = ns - before * 1_000_000_000 // rate
-        earliest = start if earliest is None else min(earliest, start)
+        blocks.append((before, ns - before * 1_000_000_000 // rate))
         before = total
-    return earliest
+    blocks = blocks[:-1]
+
+    def played_at(sample):
+        near = [zero for first, zero in blocks if abs(first - sample) <= 2 * rate]
+        return min(near or [zero for _, zero in blocks]) + sample * 1_000_000_000 // rate
+    return played_at
 
 
-def press_delays(args, rate, started_requests, onsets, spoiled, failures):
-    """Times each started cue from its key press to its first sample, and counts whole cues by
-    the time since the press before."""
+def press_report(args, rate, started_requests, onsets, spoiled, failures):
+    """Counts the cues heard whole by the time since the key press before, and with the
+    recording's stamps times each from its key press to its first sample."""
     presses = [int(line) for line in Path(args.presses).read_text().split()]
-    zero = recording_clock(args.stamps, rate)
+    played_at = recording_clock(args.stamps, rate) if args.stamps else None
     delays, by_gap = [], {}
     for index, ((ns, cue), at) in enumerate(zip(started_requests, onsets)):
         asked = [i for i, p in enumerate(presses) if p <= ns]
@@ -77,18 +86,19 @@ def press_delays(args, rate, started_requests, onsets, spoiled, failures):
             failures.append(f"{cue} at {ns} ns was asked for before any key press")
             continue
         i = asked[-1]
-        delay = (zero + at * 1_000_000_000 // rate - presses[i]) / 1e6
-        delays.append(delay)
+        delay = (played_at(at) - presses[i]) / 1e6 if played_at else None
+        if delay is not None:
+            delays.append(delay)
         gap = "first" if i == 0 else f"{(presses[i] - presses[i - 1]) / 1e9:.1f} s"
         by_gap.setdefault(gap, []).append((delay, index not in spoiled))
+    for gap, values in by_gap.items():
+        timed = ", delays " + ", ".join(f"{d:.0f}" for d, _ in values) + " ms" if delays else ""
+        print(f"  drops {gap} apart: {sum(whole for _, whole in values)} of {len(values)} "
+              f"cues whole{timed}")
     if not delays:
-        failures.append("no cue to time")
         return
     print(f"key press to first sample: median {statistics.median(delays):.1f} ms, "
           f"longest {max(delays):.1f} ms, shortest {min(delays):.1f} ms")
-    for gap, values in by_gap.items():
-        print(f"  after a gap of {gap}: {sum(whole for _, whole in values)} of {len(values)} "
-              f"cues whole, delays {', '.join(f'{delay:.0f}' for delay, _ in values)} ms")
     if args.delay_limits:
         if statistics.median(delays) > 30:
             failures.append(f"median delay from key press {statistics.median(delays):.1f} ms")
@@ -104,6 +114,9 @@ def main():
     parser.add_argument("--presses")
     parser.add_argument("--stamps")
     parser.add_argument("--delay-limits", action="store_true")
+    parser.add_argument("--block-ms", type=int, default=0,
+                        help="the sink plays in blocks this long: a cue may start up to one "
+                             "block later than the others on top of the 30 ms")
     args = parser.parse_args()
     recording = Path(args.recording).read_bytes()
     requests = [line.split() for line in Path(args.requests).read_text().splitlines()]
@@ -114,7 +127,8 @@ def main():
     started = [(int(ms) * rate // 1000, cue) for ms, cue, flag, _ in requests if flag == "1"]
     if not started or not recording:
         sys.exit("FAIL: nothing to check")
-    slack = SLACK_MS * rate // 1000
+    slack_ms = SLACK_MS + args.block_ms
+    slack = slack_ms * rate // 1000
     failures = []
 
     # The first cue follows silence: where the recording first leaves it.
@@ -140,7 +154,7 @@ def main():
     delays = [at - request for at, (request, _) in zip(onsets, started)]
     for (request, cue), delay in zip(started, delays):
         late = (delay - min(delays)) * 1000 // rate
-        if late > SLACK_MS:
+        if late > slack_ms:
             failures.append(f"{cue} asked for at {request * 1000 // rate} ms started {late} ms late")
 
     # The whole recording, rebuilt from the cues as they should have sounded.
@@ -171,7 +185,7 @@ def main():
           f"start delays spread over {(max(delays) - min(delays)) * 1000 // rate} ms")
     if args.presses:
         started_requests = [(int(ns), cue) for _, cue, flag, ns in requests if flag == "1"]
-        press_delays(args, rate, started_requests, onsets, spoiled, failures)
+        press_report(args, rate, started_requests, onsets, spoiled, failures)
     for failure in failures:
         print("FAIL:", failure)
     sys.exit(1 if failures else 0)

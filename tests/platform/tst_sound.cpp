@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -227,6 +229,8 @@ private slots:
 
     // The real sound module, preloaded twice and then playing every cue, neither fails nor
     // blocks, whether or not a sound server answers; without the module the channel still works.
+    // The names it gives the sound server are not left in the environment, where programs the
+    // game starts would inherit them.
     void playsWithTheModuleOrWithout_data()
     {
         QTest::addColumn<QString>("module");
@@ -238,6 +242,11 @@ private slots:
     void playsWithTheModuleOrWithout()
     {
         QFETCH(QString, module);
+        const auto soundServerNames = [] {
+            return QProcessEnvironment::systemEnvironment().keys().filter(
+                QRegularExpression(QStringLiteral("^PULSE_PROP")));
+        };
+        const QStringList namesBefore = soundServerNames();
         SetSoundModule(module);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -249,6 +258,7 @@ private slots:
         }
         QVERIFY(!PlaySound("SND_DOWN", NoStop));
         QVERIFY2(elapsed.elapsed() < 2000, "the sound system kept the game waiting");
+        QCOMPARE(soundServerNames(), namesBefore);
         SetSoundModule(QString());
     }
 

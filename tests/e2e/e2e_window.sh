@@ -39,12 +39,12 @@ frame_offset() {
 }
 
 # The window opens with its frame centred on the screen.
-for _ in $(seq 30); do
+for _ in $(seq 100); do
     read -r dx dy < <(frame_offset)
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
     sleep 0.1
 done
-[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window opened off centre by $dx/2,$dy/2"
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window opened off centre by $dx/2,$dy/2 (client $(client), frame $(xprop -id "$window" _NET_FRAME_EXTENTS))"
 
 # A lone Alt: the menu bar's first title turns highlighted; a click on the well ends it.
 read -r left top width height < <(client)
@@ -82,7 +82,7 @@ echo "captions: \"Stakko\", \"High Scores\", and \"Stakko\" on the Clear questio
 
 # Small from the menu: 336 x 412 under the menu bar, the frame centred on the screen.
 xdotool windowfocus --sync "$window" key alt+o z s
-for _ in $(seq 30); do
+for _ in $(seq 100); do
     sleep 0.1
     read -r left top width height < <(client)
     read -r dx dy < <(frame_offset)

@@ -94,24 +94,18 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is 
 # Which files the game opens from here on: the help it shows must come from the package.
 strace -f -qq -p "$game" -e trace=open,openat -o "$scratch/opened" &
 stakko_pids+=($!)
-sleep 1
+traced() { ! grep -q '^TracerPid:[[:space:]]*0$' "/proc/$game/status"; }
+stakko_until 100 traced || fail "strace did not attach to the game"
 xdotool windowfocus --sync "$window" key F1
 help=$(stakko_wait_for_window "Stakko Help" 100) || fail "F1 opened no \"Stakko Help\" window"
-sleep 0.5
-read_help=$(grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1 || true)
-[ -n "$read_help" ] || fail "the help window did not read the installed help pages"
-echo "window $window, help window $help reading $(grep -o '"[^"]*"' <<<"$read_help" | head -n 1)"
+read_help() { grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1; }
+stakko_until 50 eval '[ -n "$(read_help)" ]' || fail "the help window did not read the installed help pages"
+echo "window $window, help window $help reading $(read_help | grep -o '"[^"]*"' | head -n 1)"
 # With no server to ask, the update check ends in its box, having loaded the installed module.
 xdotool windowfocus --sync "$window" key alt+h
-sleep 0.3
+stakko_wait_for_window_count "$game" 3 || fail "the Help menu did not open"
 xdotool key u
-box=
-for _ in $(seq 150); do
-    box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -v "^$window\$" | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "Check for Updates showed no box"
+box=$(stakko_wait_for_new_window "$game" 150 "$window" "$help") || fail "Check for Updates showed no box"
 module=$(grep -o '/usr/lib/[^ ]*/stakko/libstakko_network\.so' "/proc/$game/maps" | head -n 1 || true)
 [ -n "$module" ] || fail "the update check did not load the installed network module"
 echo "update check box $box, with $module"

@@ -6,10 +6,11 @@ include(GNUInstallDirs)
 set(STAKKO_PACKAGE_MAINTAINER "Stakko developers <games@venmoor.com>" CACHE STRING
     "Maintainer named in the Debian package")
 
-# The documents Debian asks of every package: the copyright notice as it is, the changelog
-# compressed.
+# The documents Debian asks of every package: the copyright file in Debian's machine-readable
+# format (the game is under the GPL, version 3 or later), the changelog compressed.
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/stakko)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${docdir})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${docdir})
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
@@ -37,8 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${STAKKO_GAMES_PAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout is drawn for Tahoma's metrics; without it the labels fall back to DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# The layout is drawn for Tahoma's metrics, which the game reads from Wine's font files.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 # CPack indents the lines after the first and turns the empty one into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "falling-block puzzle game
 Pieces of four cells fall one at a time into a well ten cells wide and

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package and proves it on this machine: lintian finds no error, the desktop
-# entry and the AppStream metainfo validate, `apt-get install` installs it, the installed
+# Builds the Debian package and proves it on this machine: lintian finds no error and nothing to
+# say about the copyright file, which its checks of Debian's machine-readable format (run on a
+# source package made around it) accept; the package depends on fonts-wine; the desktop entry and
+# the AppStream metainfo validate, `apt-get install` installs it, the installed
 # /usr/bin/stakko maps its window under Xvfb without Qt Network, F1 opens the "Stakko Help" window
 # reading the installed help pages, Check for Updates loads the installed network module, and
 # after `apt-get remove --purge` nothing of it is left.
@@ -13,7 +15,7 @@ deb="$build/stakko_1.68_amd64.deb"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the check installs and removes the package"
-for tool in cpack lintian desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
+for tool in cpack lintian dpkg-source desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
     command -v "$tool" >/dev/null || fail "$tool is needed"
 done
 if dpkg-query -W -f='${Status}' stakko 2>/dev/null | grep -q 'install ok installed'; then
@@ -29,8 +31,9 @@ rm -f "$deb"
 [ -f "$deb" ] || fail "cpack made no $deb"
 
 echo "== lintian and the desktop validators"
-lintian --tag-display-limit 0 "$deb" 2>/dev/null | tee "$build/lintian.txt"
+lintian --tag-display-limit 0 --display-level '>=pedantic' "$deb" 2>/dev/null | tee "$build/lintian.txt"
 ! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
+! grep -Eq '^[EWIP]: [^ ]+ [^ ]*copyright' "$build/lintian.txt" || fail "lintian finds fault with the copyright file"
 source "$root/tools/xsession.sh"
 stakko_scratch
 # A failed check still removes the package it installed; the clean-up (of processes that may have
@@ -38,6 +41,30 @@ stakko_scratch
 installed=
 trap 'set +e; [ -n "$installed" ] && apt-get remove --purge -y -qq stakko >/dev/null 2>&1; stakko_cleanup' EXIT
 dpkg-deb -x "$deb" "$scratch/unpacked"
+dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )fonts-wine(,|$| )' || fail "the package does not depend on fonts-wine"
+# lintian checks the machine-readable format only in a source package's debian/copyright: a
+# source package that holds little more than the installed copyright file lets it.
+source_dir="$scratch/source/stakko-1.68"
+mkdir -p "$source_dir/debian/source"
+cp "$scratch/unpacked/usr/share/doc/stakko/copyright" "$source_dir/debian/copyright"
+cp "$root/packaging/changelog" "$source_dir/debian/changelog"
+echo "3.0 (native)" >"$source_dir/debian/source/format"
+cat >"$source_dir/debian/control" <<EOF
+Source: stakko
+Maintainer: $(dpkg-deb -f "$deb" Maintainer)
+Section: games
+Priority: optional
+Standards-Version: 4.6.2
+
+Package: stakko
+Architecture: any
+Description: $(dpkg-deb -f "$deb" Description | head -n 1)
+ The copyright file of the package, checked as a source package's.
+EOF
+(cd "$scratch/source" && dpkg-source -b stakko-1.68 >/dev/null) || fail "no source package around the copyright file"
+lintian --tag-display-limit 0 --display-level '>=pedantic' "$scratch/source/stakko_1.68.dsc" 2>/dev/null \
+    | tee "$build/lintian-copyright.txt"
+! grep -q '\[debian/copyright' "$build/lintian-copyright.txt" || fail "the copyright file is not machine-readable as lintian reads it"
 desktop-file-validate "$scratch"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo.xml \
     || fail "AppStream metainfo"
@@ -67,24 +94,18 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is 
 # Which files the game opens from here on: the help it shows must come from the package.
 strace -f -qq -p "$game" -e trace=open,openat -o "$scratch/opened" &
 stakko_pids+=($!)
-sleep 1
+traced() { ! grep -q '^TracerPid:[[:space:]]*0$' "/proc/$game/status"; }
+stakko_until 100 traced || fail "strace did not attach to the game"
 xdotool windowfocus --sync "$window" key F1
 help=$(stakko_wait_for_window "Stakko Help" 100) || fail "F1 opened no \"Stakko Help\" window"
-sleep 0.5
-read_help=$(grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1 || true)
-[ -n "$read_help" ] || fail "the help window did not read the installed help pages"
-echo "window $window, help window $help reading $(grep -o '"[^"]*"' <<<"$read_help" | head -n 1)"
+read_help() { grep -F -f <(echo "$help_files") "$scratch/opened" | grep -v ENOENT | head -n 1; }
+stakko_until 50 eval '[ -n "$(read_help)" ]' || fail "the help window did not read the installed help pages"
+echo "window $window, help window $help reading $(read_help | grep -o '"[^"]*"' | head -n 1)"
 # With no server to ask, the update check ends in its box, having loaded the installed module.
 xdotool windowfocus --sync "$window" key alt+h
-sleep 0.3
+stakko_wait_for_window_count "$game" 3 || fail "the Help menu did not open"
 xdotool key u
-box=
-for _ in $(seq 150); do
-    box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -v "^$window\$" | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "Check for Updates showed no box"
+box=$(stakko_wait_for_new_window "$game" 150 "$window" "$help") || fail "Check for Updates showed no box"
 module=$(grep -o '/usr/lib/[^ ]*/stakko/libstakko_network\.so' "/proc/$game/maps" | head -n 1 || true)
 [ -n "$module" ] || fail "the update check did not load the installed network module"
 echo "update check box $box, with $module"

@@ -82,14 +82,39 @@ stakko_settings_text() {
     iconv -f UTF-16 -t UTF-8 "${1:-$scratch/config/Venmoor/Stakko.reg}" 2>/dev/null | tr -d '\r'
 }
 
-# Runs the command given after $1 every tenth of a second until it succeeds, at most $1 times;
-# fails if it never did.
-stakko_wait_until() {
-    local tries=$1 _
+# Runs "$@" every tenth of a second until it succeeds, for up to $1 tenths; its status is the
+# last run's. The way an end-to-end test waits for a state instead of sleeping.
+stakko_until() {
+    local tenths=$1 _
     shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
+    for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+    "$@"
+}
+
+# Prints how many windows process $1 shows: its main window, open menus, dialogs and boxes.
+stakko_window_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -c .; }
+
+# Waits up to $3 tenths of a second (default 50) until process $1 shows exactly $2 windows: a menu
+# that opened (one more), or a menu that closed once its command ran (one fewer).
+stakko_wait_for_window_count() { stakko_until "${3:-50}" stakko_has_window_count "$1" "$2"; }
+stakko_has_window_count() { [ "$(stakko_window_count "$1")" -eq "$2" ]; }
+
+# Prints the first window of process $1 on screen that is none of the windows listed after $2,
+# waiting up to $2 tenths of a second for it: a dialog or box that opened.
+stakko_wait_for_new_window() {
+    local pid=$1 tenths=$2 id
+    shift 2
+    for _ in $(seq "$tenths"); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+        done
         sleep 0.1
     done
     return 1
+}
+
+# Prints how many pixels of the screen's area $1 (WxH+X+Y) differ from the picture $2.
+stakko_changed_pixels() {
+    import -window root -crop "$1" +repage "$scratch/area.png"
+    compare -metric AE "$2" "$scratch/area.png" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1
 }

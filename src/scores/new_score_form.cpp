@@ -8,10 +8,13 @@
 #include "player_name.h"
 #include "sound.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
+#include <chrono>
 
 namespace {
 // The edit stops at MaxNameLength units even inside a character: pasting an emoji at the limit
@@ -43,7 +46,11 @@ public:
 };
 } // namespace
 
-TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
+TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn)
+    : QDialog(owner), m_clock([] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    })
 {
     DialogLook::setUpDialog(
         this, QStringLiteral("TNewScoreForm"), QString::fromLatin1(GameTitle), 381, 107);
@@ -71,6 +78,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     editColours.setColor(QPalette::Base, Qt::white);
     editColours.setColor(QPalette::Text, Qt::black);
     NameEdit->setPalette(editColours);
+    NameEdit->setReadOnly(true);
 
     // The gradient buttons leave Enter to the hidden default button, so that Enter means OK
     // from every control, the Cancel button included.
@@ -97,8 +105,57 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn) : QDialog(owner)
     connect(CancelButton, &QPushButton::clicked, this, &TNewScoreForm::CancelButtonClick);
     connect(DefOKButton, &QPushButton::clicked, this, &TNewScoreForm::OKButtonClick);
 
+    // Keys reach the control with the focus first, one of these three, and are judged there.
+    for (QWidget *control : std::initializer_list<QWidget *> {NameEdit, OKButton, CancelButton})
+        control->installEventFilter(this);
+    m_settleTimer = new QTimer(this);
+    m_settleTimer->setObjectName(QStringLiteral("SettleTimer"));
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_settleTimer, &QTimer::timeout, this, &TNewScoreForm::settleWhenDue);
+
     if (soundOn)
         PlaySound("SND_SCORE", SND_ASYNC | SND_NODEFAULT | SND_RESOURCE);
+}
+
+void TNewScoreForm::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void TNewScoreForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_keys.shown(m_clock());
+    NameEdit->setReadOnly(true);
+    m_settleTimer->start(int(FreshKeys::SettleMs));
+}
+
+void TNewScoreForm::settleWhenDue()
+{
+    if (!NameEdit->isReadOnly())
+        return;
+    if (m_keys.settled(m_clock()))
+        NameEdit->setReadOnly(false);
+    else
+        m_settleTimer->start(int(FreshKeys::SettleMs));
+}
+
+bool TNewScoreForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, event);
+    const auto key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyRelease)
+        return !m_keys.release(key->key(), key->isAutoRepeat());
+    if (!m_keys.press(key->key(), key->isAutoRepeat(), m_clock()))
+        return true;
+    // A key that counts may come before the timer: the edit takes it all the same.
+    settleWhenDue();
+    return QDialog::eventFilter(watched, event);
 }
 
 QString TNewScoreForm::name() const

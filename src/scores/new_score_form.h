@@ -1,12 +1,15 @@
 // The name dialog at the end of a game that entered the top ten.
 #pragma once
 
+#include "fresh_keys.h"
 #include "player_name.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class TGradBtn;
 
 class TNewScoreForm : public QDialog
@@ -15,7 +18,14 @@ class TNewScoreForm : public QDialog
 public:
     // Plays "SND_SCORE" when soundOn. The dialog is accepted (OK) by the OK button or by Enter
     // from any control, and rejected (Cancel) by the Cancel button, Escape or the close box.
+    // It opens as a game ends, perhaps under a player still pressing or holding a key of the
+    // game: the keys FreshKeys does not count are ignored, and until its first moment is over the
+    // edit shows no caret.
     TNewScoreForm(QWidget *owner, bool soundOn);
+
+    // The steady clock, in milliseconds, that times the first moment; tests step their own.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
 
     // The name the typed text enters the table as (NameAsEntered): as typed, up to a NUL, whole
     // characters only; the table stores and shows exactly this.
@@ -28,6 +38,10 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void OKButtonClick();
     void CancelButtonClick();
@@ -37,4 +51,11 @@ private:
     TGradBtn *OKButton = nullptr;
     TGradBtn *CancelButton = nullptr;
     QPushButton *DefOKButton = nullptr;
+
+    // Makes the edit take text once the first moment is over; until then it is read-only.
+    void settleWhenDue();
+
+    Clock m_clock;
+    FreshKeys m_keys;
+    QTimer *m_settleTimer = nullptr;
 };

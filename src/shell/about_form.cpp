@@ -3,10 +3,10 @@
 
 #include "dialog_look.h"
 #include "fonts.h"
+#include "games_page.h"
 #include "grad_btn.h"
 #include "virtual_keys.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +22,8 @@ constexpr int BoxHeight = 325;
 constexpr int LineHeight = 13;
 
 // A plain-text label whose lines stand LineHeight pixels apart whatever the font's own spacing,
-// so that the link lands on its line.
+// so that the link lands on its line. Each line sits on the layouts' baseline, as the text of
+// every other label does: its top margin (SetLabelFont) moves them all down alike.
 class TLinesLabel : public QLabel
 {
 public:
@@ -34,9 +35,11 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
         const QStringList lines = text().split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i)
-            painter.drawText(QRect(0, int(i) * LineHeight, width(), LineHeight),
+            painter.drawText(
+                QRect(area.left(), area.top() + int(i) * LineHeight, area.width(), LineHeight),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
     }
 };
@@ -76,7 +79,7 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
     AboutLabel = new TLinesLabel(this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
     AboutLabel->setTextFormat(Qt::PlainText);
-    AboutLabel->setFont(TahomaFont(11, true));
+    SetLabelFont(AboutLabel, TahomaFont(11, true));
     DialogLook::setTextColour(AboutLabel, clWhite);
     AboutLabel->setText(lines.join(QLatin1Char('\n')));
     AboutLabel->setGeometry(24, 210, 229, int(std::size(AboutLines)) * LineHeight);
@@ -105,7 +108,7 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
 
 void TAboutForm::MailMeLabelClick()
 {
-    QDesktopServices::openUrl(m_gamesPage);
+    OpenGamesPage(m_gamesPage);
 }
 
 void TAboutForm::AboutOKButtonClick()

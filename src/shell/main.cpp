@@ -1,5 +1,6 @@
 // Entry point of Stakko: the application object, the main window and its message loop.
 #include "application.h"
+#include "command_line.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
@@ -10,6 +11,10 @@
 
 int main(int argc, char **argv)
 {
+    // --help, --version and mistakes answer here, before any window or display.
+    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
+
     TApplication app(argc, argv);
     SetApplicationTitle(QString::fromLatin1(GameTitle));
     QApplication::setApplicationName(QString::fromLatin1(GameTitle));

@@ -1,13 +1,15 @@
 // TMainForm and the update check: Help > Check for Updates asks the maker's web server for the
-// version file, compares its version line with the running version and tells the player.
+// version file, compares its version line with the running version and tells the player. A
+// build whose updates come from the system's package manager says so instead.
 #include "main_form.h"
 
+#include "games_page.h"
 #include "http_client.h"
 #include "message_box.h"
+#include "update_check.h"
 #include "version_file.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -52,6 +54,11 @@ void TMainForm::MMUpdatesItemClick()
     if (FGameOver == GameRunning)
         MMPauseItemClick();
 
+    if (!UpdateCheckAsksSite()) {
+        ShowKeptUpToDateBySystem(QApplication::activeWindow());
+        return;
+    }
+
     // The busy cursor and the closed menu are drawn before the wait.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
@@ -65,5 +72,5 @@ void TMainForm::MMUpdatesItemClick()
     QGuiApplication::restoreOverrideCursor();
 
     if (showOutcome(outcome) == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl(GamesPageUrl));
+        OpenGamesPage(QUrl(GamesPageUrl));
 }

@@ -2,9 +2,10 @@
 # End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page, and F1
 # on an open menu turns it to another page; the About box shows centred and Escape closes it;
 # Check for Updates loads the network module (Qt Network is not loaded before) and ends in a box
-# even with no server to ask; Exit closes the viewer with the game, which returns 0. Then the game is laid out as an installed one (program in bin/, help in
-# share/stakko/help/) and still finds its help, while a lone copy with no help anywhere shows the
-# viewer's message instead of the page.
+# even with no server to ask; Exit closes the viewer with the game, which returns 0. Then the game
+# is laid out as an installed one (program in bin/, help in share/stakko/help/) and still finds
+# its help, while a lone copy with no help anywhere shows the viewer's message instead of the
+# page. Each step waits for the state it needs.
 # Usage: e2e_help_about.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: e2e_help_about.sh path/to/stakko}
@@ -28,11 +29,26 @@ wait_for_viewer() {
     for _ in $(seq 50); do id=$(viewer_window); [ -n "$id" ] && { echo "$id"; return 0; }; sleep 0.1; done
     return 1
 }
-# Pixels of the help's heading blue in window $1.
+# Pixels of the help's heading blue in window $1, and of dark text.
 heading_pixels() {
     import -window "$1" "$scratch/viewer.png"
     convert "$scratch/viewer.png" -fill black -fuzz 8% +opaque 'rgb(66,107,239)' -fill white \
         -fuzz 8% -opaque 'rgb(66,107,239)' -format '%[fx:int(mean*w*h)]' info:
+}
+dark_pixels() {
+    import -window "$1" "$scratch/viewer.png"
+    convert "$scratch/viewer.png" -colorspace Gray -threshold 30% -negate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# Waits until viewer $1 shows a page with the heading blue other than $2 pixels of it, and sets
+# blue to the count.
+page_shown() { blue=$(heading_pixels "$1"); [ "$blue" -gt 100 ] && [ "$blue" -ne "${2:--1}" ]; }
+# Opens the menu of access key $1 (Alt+$1) in the main window: the game shows one window more.
+open_menu() {
+    local shown
+    shown=$(stakko_window_count "$game_pid")
+    xdotool windowfocus --sync "$window" key "alt+$1"
+    stakko_wait_for_window_count "$game_pid" $((shown + 1)) || fail "the menu Alt+$1 did not open"
 }
 start_game() {
     "$1" >>"$scratch/game.log" 2>&1 &
@@ -42,8 +58,7 @@ start_game() {
     [ -n "$window" ] || fail "the window of $1 did not appear"
 }
 exit_game() {
-    xdotool windowfocus --sync "$window" key alt+g
-    sleep 0.3
+    open_menu g
     xdotool key x
     for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Exit"
@@ -53,22 +68,18 @@ exit_game() {
 start_game "$game"
 xdotool windowfocus --sync "$window" key F1
 viewer=$(wait_for_viewer) || fail "F1 opened no help viewer"
-blue=$(heading_pixels "$viewer")
+stakko_until 50 page_shown "$viewer" || fail "the viewer does not show the main page"
 echo "help viewer $viewer, heading pixels $blue"
-[ "$blue" -gt 100 ] || fail "the viewer does not show the main page"
 
 # F1 on an open menu turns the same viewer to another page (the help's page on the menus).
-xdotool windowfocus --sync "$window" key alt+o
-sleep 0.5
+main_blue=$blue
+open_menu o
 xdotool key F1
-sleep 0.5
+stakko_until 50 page_shown "$viewer" "$main_blue" || fail "F1 on a menu did not turn the page"
 [ "$(viewer_window)" = "$viewer" ] || fail "F1 on a menu did not use the open viewer"
-menu_blue=$(heading_pixels "$viewer")
-echo "after F1 on a menu, heading pixels $menu_blue"
-[ "$menu_blue" -gt 100 ] && [ "$menu_blue" -ne "$blue" ] || fail "F1 on a menu did not turn the page"
+echo "after F1 on a menu, heading pixels $blue"
 
-xdotool windowfocus --sync "$window" key alt+h
-sleep 0.3
+open_menu h
 xdotool key a
 about=
 for _ in $(seq 50); do
@@ -80,25 +91,19 @@ done
 geometry=$(xwininfo -id "$about" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 [ "$geometry" = "312 287" ] || fail "the About box is at $geometry, not centred"
 xdotool key Escape
-sleep 0.5
-xwininfo -root -tree | grep -q ' 400x325+' && fail "Escape did not close the About box"
+about_gone() { ! xwininfo -root -tree | grep ' 400x325+' | grep -q "^ *$about "; }
+stakko_until 50 about_gone || fail "Escape did not close the About box"
 
 # No server answers here (the test machine has no network), so the check ends in the failure box.
 # Qt Network comes only with the network module, loaded by the check and not before.
 grep -q 'libQt6Network' "/proc/$game_pid/maps" && fail "Qt Network was loaded before the update check"
-xdotool windowfocus --sync "$window" key alt+h
-sleep 0.3
+open_menu h
 xdotool key u
-box=
-for _ in $(seq 150); do
-    box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -v "^$window\$" | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "Check for Updates showed no box"
+box=$(stakko_wait_for_new_window "$game_pid" 150 "$window" "$viewer") || fail "Check for Updates showed no box"
+[ "$(xdotool getwindowname "$box")" = Stakko ] || fail "the update check's box is not captioned Stakko"
 grep -q 'libstakko_network' "/proc/$game_pid/maps" || fail "the update check loaded no network module"
 xdotool windowfocus --sync "$box" key Return
-sleep 0.5
+stakko_wait_for_window_count "$game_pid" 2 || fail "Return did not close the update check's box"
 
 exit_game
 [ -z "$(viewer_window)" ] || fail "the help viewer stayed open after Exit"
@@ -111,14 +116,16 @@ cp "$game" "$scratch/bare/stakko"
 start_game "$scratch/prefix/bin/stakko"
 xdotool windowfocus --sync "$window" key F1
 viewer=$(wait_for_viewer) || fail "F1 opened no help viewer in the installed game"
-blue=$(heading_pixels "$viewer")
+stakko_until 50 page_shown "$viewer" || fail "the installed game did not find its help"
 echo "installed: heading pixels $blue"
-[ "$blue" -gt 100 ] || fail "the installed game did not find its help"
 exit_game
 
+# Without help the viewer shows its message: dark text, no heading.
 start_game "$scratch/bare/stakko"
 xdotool windowfocus --sync "$window" key F1
 viewer=$(wait_for_viewer) || fail "F1 opened no help viewer without a help file"
+message_shown() { [ "$(dark_pixels "$viewer")" -gt 200 ]; }
+stakko_until 50 message_shown || fail "the viewer shows nothing"
 blue=$(heading_pixels "$viewer")
 echo "no help: heading pixels $blue"
 [ "$blue" -lt 20 ] || fail "a page showed although there is no help"

@@ -36,7 +36,7 @@ pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-ex
     -L "module-null-sink sink_name=stakko_check rate=22050 channels=1 format=u8 norewinds=1" \
     >"$scratch/pulse.log" 2>&1 &
 stakko_pids+=($!)
-stakko_wait_until 50 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+stakko_until 50 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 pactl set-default-sink stakko_check || fail "no null sink"
 
 # Starts recording the sink's monitor into $1.raw with its stamps in $1.stamps; further arguments
@@ -49,12 +49,12 @@ start_recording() {
         --format=u8 --rate=22050 --channels=1 "$@" 2>>"$scratch/pulse.log" &
     recorder=$!
     stakko_pids+=("$recorder")
-    stakko_wait_until 50 test -s "$name.stamps" || fail "nothing was recorded"
+    stakko_until 50 test -s "$name.stamps" || fail "nothing was recorded"
 }
 # Ends the recording $1 once it holds what the sink played up to the monotonic moment $2 (ns).
 stop_recording() {
     recorded_until() { [ "$(tail -n 1 "$1.stamps" | cut -d' ' -f1)" -ge "$2" ]; }
-    stakko_wait_until 50 recorded_until "$1" "$2" || fail "the recording stopped"
+    stakko_until 50 recorded_until "$1" "$2" || fail "the recording stopped"
     kill -INT "$recorder"
     wait "$recorder" 2>/dev/null
 }
@@ -93,7 +93,7 @@ drop_pass() {
     "$driver" "$scratch/cues" --keys --desktop-id="$desktop_id" >"$log" 2>"$scratch/game.log" &
     game_pid=$!
     stakko_pids+=("$game_pid")
-    stakko_wait_until 100 grep -q '^ready$' "$log" || { cat "$scratch/game.log"; fail "the window did not get the keyboard"; }
+    stakko_until 100 grep -q '^ready$' "$log" || { cat "$scratch/game.log"; fail "the window did not get the keyboard"; }
     if [ "${check[0]}" = --block-ms ]; then
         # What the mixer shows while a cue plays.
         (for _ in $(seq 400); do
@@ -106,7 +106,7 @@ drop_pass() {
     python3 "$here/press_keys.py" space "${gaps[@]}" >"$scratch/$name.presses" \
         || fail "the keys could not be pressed"
     requests() { [ "$(awk 'NF == 4' "$log" | wc -l)" -ge "${#gaps[@]}" ]; }
-    stakko_wait_until 50 requests || fail "$name: a key press did not drop a piece"
+    stakko_until 50 requests || fail "$name: a key press did not drop a piece"
     # The last cue to its end.
     stop_recording "$scratch/$name" "$(($(awk 'NF == 4 && $3 == 1 {ns = $4} END {print ns}' "$log") + 700000000))"
     kill -TERM "$game_pid"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end: runs the real game under Xvfb, starts a game with F2, plays a few keys with
-# xdotool, and checks the window's size, that cells of the well changed on screen, and that
-# SIGTERM ends the program the orderly way (the options are saved on the way out). Then starts it
+# End-to-end: runs the real game under Xvfb, named by Qt's own -display option with no DISPLAY to
+# fall back on, starts a game with F2, plays a few keys with xdotool, and checks the window's
+# size, that cells of the well changed on screen, and that SIGTERM ends the program the orderly
+# way (the options are saved on the way out, in UTF-16LE with a byte order mark). Then starts it
 # with a settings folder that cannot be created: only the error box shows, and the program
-# returns 0 once it is closed.
+# returns 0 once it is closed. Each step waits for the state it needs, never a fixed time.
 # Usage: run_e2e.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
 set -uo pipefail
 game=${1:?usage: run_e2e.sh path/to/stakko}
@@ -26,12 +27,12 @@ expect_clean_exit() {
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
-"$game" >"$scratch/game.log" 2>&1 &
+# Qt's options pass through the game's command line to Qt.
+env -u DISPLAY "$game" -display "$DISPLAY" -platform xcb >"$scratch/game.log" 2>&1 &
 game_pid=$!
 stakko_pids+=("$game_pid")
 window=$(stakko_wait_for_window)
-[ -n "$window" ] || fail "the window did not appear"
-sleep 0.5
+[ -n "$window" ] || fail "the window did not appear: $(cat "$scratch/game.log")"
 
 stakko_window_geometry "$window"
 [ "$width" -eq 589 ] || fail "window width $width, expected 589"
@@ -43,26 +44,30 @@ echo "window ${width}x${height} at $left,$top (menu bar $menu)"
 well="400x800+$((left + 30))+$((top + menu))"
 import -window root -crop "$well" +repage "$scratch/before.png"
 xdotool windowfocus --sync "$window" key F2
-sleep 1.2
-xdotool key Left Left Up
-sleep 0.5
-xdotool key space
-sleep 1.5
+# The first piece shows in the well; steered and dropped, its four cells of 40 x 40 lie at the
+# bottom.
+well_changed() { [ "$(stakko_changed_pixels "$well" "$scratch/before.png")" -gt "$1" ] 2>/dev/null; }
+stakko_until 50 well_changed 100 || fail "no piece showed in the well after F2"
+xdotool key Left Left Up space
+stakko_until 50 well_changed 1000 || fail "the well did not change on screen"
 import -window root -crop "$well" +repage "$scratch/after.png"
-changed=$(compare -metric AE "$scratch/before.png" "$scratch/after.png" null: 2>&1 | cut -d' ' -f1)
-echo "well pixels changed: $changed"
-[ "${changed%.*}" -gt 1000 ] 2>/dev/null || fail "the well did not change on screen"
-coloured=$(convert "$scratch/after.png" -fill black -fuzz 1% +opaque black -format '%[fx:int(mean*w*h*3)]' info: 2>/dev/null)
-echo "well after play: $coloured non-black units"
+echo "well pixels changed: $(stakko_changed_pixels "$well" "$scratch/before.png")"
+coloured=$(convert "$scratch/after.png" -fuzz 1% -fill white +opaque black -colorspace Gray \
+    -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null)
+echo "well after play: $coloured non-black pixels"
 
-# Sound on from the Options menu, then SIGTERM: it closes the window as Exit does, so the
-# changed option reaches the settings file.
-xdotool key F3 alt+o s
-sleep 0.5
+# Sound on from the Options menu (its command has run once the menu is gone), then SIGTERM: it
+# closes the window as Exit does, so the changed option reaches the settings file.
+xdotool key F3 alt+o
+stakko_wait_for_window_count "$game_pid" 2 || fail "the Options menu did not open"
+xdotool key s
+stakko_wait_for_window_count "$game_pid" 1 || fail "the Options menu did not close"
 kill -TERM "$game_pid"
 expect_clean_exit 100 "on SIGTERM"
 stakko_settings_text | grep -q '^"Sound"=dword:00000001' \
     || fail "the settings were not saved on the way out"
+[ "$(head -c 2 "$scratch/config/Venmoor/Stakko.reg" | od -An -tx1 | tr -d ' ')" = fffe ] \
+    || fail "the settings file does not start with the UTF-16LE byte order mark"
 
 : >"$scratch/not-a-folder"
 XDG_CONFIG_HOME="$scratch/not-a-folder/config" "$game" >>"$scratch/game.log" 2>&1 &

@@ -1,5 +1,7 @@
 // The name dialog driven headless: its layout, the focus, Enter (OK from every control, the
-// Cancel button included), Escape, the close box, and the 35-character limit.
+// Cancel button included), Escape, the close box, the 35-character limit, and the keys of a
+// player still pressing or holding a key of the game as it opens. The dialog's clock is the
+// test's own, stepped past the first moment where the test types.
 #include "grad_btn.h"
 #include "modal_helper.h"
 #include "new_score_form.h"
@@ -7,22 +9,49 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 class NewScoreFormTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TNewScoreForm> m_form;
+    qint64 m_now = 5'000'000;
 
-    void open()
+    // A dialog on the test's clock, not shown yet.
+    void make()
     {
         m_form = std::make_unique<TNewScoreForm>(nullptr, false);
+        m_form->setClock([this] { return m_now; });
+    }
+    // Shown and active, at the start of its first moment.
+    void showActive()
+    {
+        make();
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    // Shown, active, and past its first moment: it takes keys.
+    void open()
+    {
+        showActive();
+        settle();
+    }
+    void settle() { m_now += FreshKeys::SettleMs; }
+    // A key event as the window system gives it, auto-repeats included.
+    static void sendKey(QWidget *to, QEvent::Type type, Qt::Key key, bool autoRepeat = false)
+    {
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z
+            ? QString(QChar(u'a' + (key - Qt::Key_A)))
+            : key == Qt::Key_Space ? QStringLiteral(" ")
+                                   : QString();
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(to, &event);
     }
     template<class T = QWidget> T *child(const QString &name)
     {
@@ -138,6 +167,7 @@ private slots:
         QString name;
         ModalHelper::whenModal([&](QWidget *w) {
             QCOMPARE(w, m_form.get());
+            settle();
             QTest::keyClicks(child("NameEdit"), "Ann");
             child(focused)->setFocus();
             QCOMPARE(QApplication::focusWidget(), child(focused));
@@ -145,10 +175,132 @@ private slots:
                 key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             answer = m_form->isVisible() ? -1 : m_form->result();
         });
-        m_form = std::make_unique<TNewScoreForm>(nullptr, false);
+        make();
         m_form->exec();
         QCOMPARE(answer, result);
         QCOMPARE(m_form->name(), QStringLiteral("Ann"));
+    }
+
+    // Space pressed as the game ends: a press waiting before the dialog opens and the
+    // auto-repeats of Space held since before type nothing; once the player lets go, a fresh
+    // press after the first 300 ms types a space as any key does. Until then the edit is
+    // read-only, so it shows no caret.
+    void heldSpace()
+    {
+        make();
+        auto *edit = child<QLineEdit>("NameEdit");
+        QCoreApplication::postEvent(
+            edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QString atFirst, afterRepeats, typed;
+        bool readOnlyAtFirst = false, readOnlyAfterRepeats = false, readOnlyLater = true;
+        ModalHelper::whenModal([&](QWidget *) {
+            QCoreApplication::sendPostedEvents();
+            atFirst = edit->text();
+            readOnlyAtFirst = edit->isReadOnly();
+            settle();
+            for (int i = 0; i < 3; ++i) {
+                sendKey(edit, QEvent::KeyRelease, Qt::Key_Space, true);
+                sendKey(edit, QEvent::KeyPress, Qt::Key_Space, true);
+            }
+            afterRepeats = edit->text();
+            readOnlyAfterRepeats = edit->isReadOnly();
+            sendKey(edit, QEvent::KeyRelease, Qt::Key_Space);
+            QTest::keyClicks(edit, " Kim");
+            typed = edit->text();
+            readOnlyLater = edit->isReadOnly();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        m_form->exec();
+        QCOMPARE(atFirst, QString());
+        QVERIFY(readOnlyAtFirst);
+        QCOMPARE(afterRepeats, QString());
+        QVERIFY(readOnlyAfterRepeats);
+        QCOMPARE(typed, QStringLiteral(" Kim"));
+        QVERIFY(!readOnlyLater);
+        QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
+        QCOMPARE(m_form->name(), QStringLiteral(" Kim"));
+    }
+
+    // In the first 300 ms no key acts: not a letter, nor Enter, Escape or Tab; a key pressed
+    // then and held repeats nothing later either. From 300 ms on each acts as before.
+    void firstMoment_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("open");
+        const qint64 settle = FreshKeys::SettleMs;
+        QTest::newRow("A at once") << int(Qt::Key_A) << qint64(0) << "" << true;
+        QTest::newRow("A at 299 ms") << int(Qt::Key_A) << settle - 1 << "" << true;
+        QTest::newRow("A at 300 ms") << int(Qt::Key_A) << settle << "a" << true;
+        QTest::newRow("Enter at 299 ms") << int(Qt::Key_Return) << settle - 1 << "" << true;
+        QTest::newRow("Enter at 300 ms") << int(Qt::Key_Return) << settle << "" << false;
+        QTest::newRow("Escape at 299 ms") << int(Qt::Key_Escape) << settle - 1 << "" << true;
+        QTest::newRow("Escape at 300 ms") << int(Qt::Key_Escape) << settle << "" << false;
+    }
+    void firstMoment()
+    {
+        QFETCH(int, key);
+        QFETCH(qint64, after);
+        QFETCH(QString, text);
+        QFETCH(bool, open);
+        make();
+        bool stillOpen = false;
+        QString typed;
+        bool focusInEdit = false;
+        ModalHelper::whenModal([&](QWidget *) {
+            auto *edit = child<QLineEdit>("NameEdit");
+            m_now += after;
+            QTest::keyClick(edit, Qt::Key(key));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            focusInEdit = QApplication::focusWidget() == edit;
+            typed = edit->text();
+            stillOpen = m_form->isVisible();
+        });
+        m_form->exec();
+        QCOMPARE(typed, text);
+        QCOMPARE(stillOpen, open);
+        if (open && after < FreshKeys::SettleMs)
+            QVERIFY(focusInEdit);
+    }
+
+    // A key pressed in the first moment and held: its repeats after it type nothing, its
+    // release counts for nothing, and the next press of it types.
+    void heldFromFirstMoment()
+    {
+        showActive();
+        auto *edit = child<QLineEdit>("NameEdit");
+        sendKey(edit, QEvent::KeyPress, Qt::Key_X);
+        settle();
+        sendKey(edit, QEvent::KeyRelease, Qt::Key_X, true);
+        sendKey(edit, QEvent::KeyPress, Qt::Key_X, true);
+        QCOMPARE(edit->text(), QString());
+        sendKey(edit, QEvent::KeyRelease, Qt::Key_X);
+        QTest::keyClick(edit, Qt::Key_X);
+        QCOMPARE(edit->text(), QStringLiteral("x"));
+        // Held now, it repeats as any key does.
+        sendKey(edit, QEvent::KeyPress, Qt::Key_X);
+        sendKey(edit, QEvent::KeyRelease, Qt::Key_X, true);
+        sendKey(edit, QEvent::KeyPress, Qt::Key_X, true);
+        QCOMPARE(edit->text(), QStringLiteral("xxx"));
+    }
+
+    // The edit takes text once the first moment is over even with no key pressed: its caret
+    // shows then, on the dialog's own timer.
+    void caretAfterFirstMoment()
+    {
+        showActive();
+        auto *edit = child<QLineEdit>("NameEdit");
+        auto *timer = m_form->findChild<QTimer *>("SettleTimer");
+        QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+        QCOMPARE(timer->interval(), int(FreshKeys::SettleMs));
+        // Early, it waits on.
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(edit->isReadOnly());
+        QVERIFY(timer->isActive());
+        settle();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(!edit->isReadOnly());
     }
 
     // The buttons by mouse, and the close box (Cancel).

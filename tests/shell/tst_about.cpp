@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 
 class AboutTest : public QObject
@@ -83,6 +85,43 @@ private slots:
         QCOMPARE(plain.MailMeLabel->text(), QUrl(StakkoConfig::GamesPageUrl).host());
     }
 
+    // The seven lines sit on the layout's baseline, as every other label's text does: in Tahoma
+    // bold 11 px it lies 11 pixels below the top of each 13-pixel line, so "Stakko 1.68" (no
+    // descenders) ends on the 11th row of the first line, row 220 of the box, and so does the last
+    // line on its own.
+    void linesOnBaseline_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::newRow("Stakko 1.68") << 0;
+        QTest::newRow("last line") << 6;
+    }
+    void linesOnBaseline()
+    {
+        QFETCH(int, line);
+        MainFormFixture f;
+        TAboutForm box(f.form.get());
+        if (QFontInfo(box.AboutLabel->font()).family() != QStringLiteral("Tahoma"))
+            QSKIP("the Tahoma font files are not installed");
+        const QString text = box.AboutLabel->text().split('\n')[line];
+        QVERIFY(!text.contains(QRegularExpression("[gjpqy,;]")));
+        QImage shown(box.AboutLabel->size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        box.AboutLabel->render(&shown, {}, {}, QWidget::DrawChildren);
+        const int top = line * 13;
+        int highest = -1, lowest = -1;
+        for (int y = top; y < top + 13; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) > 96) {
+                    if (highest < 0)
+                        highest = y;
+                    lowest = y;
+                }
+        QVERIFY(highest >= 0);
+        QCOMPARE(box.AboutLabel->y() + lowest, 210 + top + 10);
+        if (line == 0)
+            QCOMPARE(box.AboutLabel->y() + highest, 213);
+    }
+
     // Escape, Enter and the OK button close the box; F1 and other keys do not.
     void closing_data()
     {
@@ -131,6 +170,34 @@ private slots:
         f.form->MMAboutItemClick();
         QCOMPARE(opened, QList<QUrl> {QUrl(f.form->GamesPageUrl)});
         QCOMPARE(linkText, QUrl(f.form->GamesPageUrl).host());
+        QVERIFY(stillOpen);
+    }
+
+    // With no browser to start (the offscreen platform has none) the link tells the player the
+    // address in the error box, over the About box, which stays open.
+    void linkWithoutBrowser()
+    {
+        MainFormFixture f;
+        QDesktopServices::unsetUrlHandler("http");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support.*openUrl"));
+        QString error;
+        QWidget *errorOwner = nullptr;
+        bool stillOpen = false;
+        ModalHelper::whenModal([&](QWidget *box) {
+            auto about = static_cast<TAboutForm *>(box);
+            ModalHelper::whenModal([&](QWidget *second) {
+                error = qobject_cast<QMessageBox *>(second)->text();
+                errorOwner = second->parentWidget();
+            });
+            QTest::mouseClick(about->MailMeLabel, Qt::LeftButton);
+            stillOpen = box->isVisible();
+        });
+        f.form->MMAboutItemClick();
+        QDesktopServices::setUrlHandler("http", this, "catchUrl");
+        QCOMPARE(error,
+            "No web browser could be started to show the games page.\nIts address is "
+                + f.form->GamesPageUrl);
+        QCOMPARE(errorOwner ? errorOwner->objectName() : QString(), QString("AboutForm"));
         QVERIFY(stillOpen);
     }
 

@@ -3,10 +3,10 @@
 // item named by its caption, and the dialogs' controls named and reachable from the keyboard.
 #include "T_stakko.h"
 #include "hs_form.h"
+#include "image.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "new_score_form.h"
-#include "image.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -167,7 +167,11 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(accessibleText(edit, QAccessible::Name), QString("Enter your name"));
         QVERIFY(!accessibleText(edit, QAccessible::Description).isEmpty());
-        ModalHelper::whenModal([](QWidget *modal) {
+        // The player types once the dialog's first moment is over.
+        qint64 now = 0;
+        dialog.setClock([&now] { return now; });
+        ModalHelper::whenModal([&now](QWidget *modal) {
+            now += FreshKeys::SettleMs;
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ada"));
             QTest::keyClick(modal, Qt::Key_Return);
         });

@@ -2,6 +2,7 @@
 // dialogs, the High Scores command, and options and table kept across a restart.
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "new_score_form.h"
 #include "saved_form.h"
 #include "test_registry.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <limits>
 
 namespace {
 // Fills rows 0..9 of the table with scores 1000, 900, ..., 100.
@@ -50,6 +52,10 @@ private slots:
             dialogs += nameDialog->objectName();
             auto *edit = nameDialog->findChild<QLineEdit *>("NameEdit");
             QVERIFY(edit);
+            // The player types once the dialog's first moment is over.
+            static_cast<TNewScoreForm *>(nameDialog)->setClock([] {
+                return std::numeric_limits<qint64>::max();
+            });
             QTest::keyClicks(edit, "Ann <b>&</b>");
             ModalHelper::whenModal([&](QWidget *list) {
                 dialogs += "," + list->objectName();

@@ -4,6 +4,7 @@
 #include "../scores/stored_file.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "new_score_form.h"
 #include "session_control.h"
 #include "settings_store.h"
 #include "test_registry.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <limits>
 
 class SessionTest : public QObject
 {
@@ -30,6 +32,10 @@ private slots:
         f.prepareGameOver();
         ModalHelper::whenModal([&](QWidget *nameDialog) {
             QCOMPARE(nameDialog->objectName(), QStringLiteral("TNewScoreForm"));
+            // The player types once the dialog's first moment is over.
+            static_cast<TNewScoreForm *>(nameDialog)->setClock([] {
+                return std::numeric_limits<qint64>::max();
+            });
             QTest::keyClicks(nameDialog->findChild<QLineEdit *>("NameEdit"), "Kim");
             EndSession(*f.form);
         });

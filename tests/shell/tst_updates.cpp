@@ -1,13 +1,15 @@
 // Help > Check for Updates against an HTTP server the test starts on 127.0.0.1: each kind of
 // version file and failure gives its box, the request carries the game's headers, the cursor is
-// back before the box, a running game ends up paused, Yes opens the games page, and a second
-// check while one waits does nothing.
+// back before the box, a running game ends up paused, Yes opens the games page (or tells its
+// address when no browser starts), and a second check while one waits does nothing. A build that
+// leaves updates to the system's package manager asks nothing and says so.
 #include "http_client.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "stakko_config.h"
 #include "test_http_server.h"
 #include "test_registry.h"
+#include "update_check.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 enum Outcome { Failure, UpToDate, UpdateAvailable };
@@ -186,6 +189,63 @@ private slots:
         verifyBox(check(*f.form, QMessageBox::Yes), UpdateAvailable);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(f.form->FGameOver, GamePaused);
+    }
+
+    // With no browser to start (the offscreen platform has none) Yes leaves the player the
+    // address of the games page in the error box.
+    void gamesPageWithoutBrowser()
+    {
+        TestHttpServer server;
+        server.response = TestHttpServer::ok(twelveLines + "9.99");
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        QDesktopServices::unsetUrlHandler("http");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support.*openUrl"));
+        QString error, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        ModalHelper::whenModal([&](QWidget *modal) {
+            ModalHelper::whenModal([&](QWidget *second) {
+                auto box = qobject_cast<QMessageBox *>(second);
+                QVERIFY(box);
+                error = box->text();
+                title = box->windowTitle();
+                icon = box->icon();
+            });
+            qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
+        });
+        f.form->MMUpdatesItemClick();
+        QDesktopServices::setUrlHandler("http", this, "catchUrl");
+        QCOMPARE(error,
+            "No web browser could be started to show the games page.\nIts address is "
+                + f.form->GamesPageUrl);
+        QCOMPARE(title, QString("Stakko"));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    // A build for a distribution (STAKKO_UPDATE_CHECK OFF) asks no site: the command pauses a
+    // running game like the check and says that the system's package manager keeps the game up
+    // to date, in a box of its own.
+    void leftToPackageManager()
+    {
+        TestHttpServer server;
+        server.response = TestHttpServer::ok(twelveLines + "9.99");
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        f.form->MMNewItemClick();
+        SetUpdateCheckAsksSite(false);
+        const BoxSeen seen = check(*f.form, QMessageBox::Ok);
+        SetUpdateCheckAsksSite(true);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QString("Stakko"));
+        QCOMPARE(seen.text, QString("Stakko is kept up to date by the system's package manager."));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QCOMPARE(server.requests.size(), 0);
+        QCOMPARE(f.form->FGameOver, GamePaused);
+        QVERIFY(opened.isEmpty());
+        // The build at hand asks the site, as the game's own build does.
+        QCOMPARE(UpdateCheckAsksSite(), bool(StakkoConfig::UpdateCheck));
     }
 
     // While the request waits the cursor is busy, the window takes commands (F2 starts a game,

@@ -1,0 +1,16 @@
+// Opening the games page, or telling its address.
+#include "games_page.h"
+
+#include "application.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void OpenGamesPage(const QUrl &page)
+{
+    if (QDesktopServices::openUrl(page))
+        return;
+    ShowErrorMessage(QStringLiteral("No web browser could be started to show the games page.\n"
+                                    "Its address is %1")
+                         .arg(page.toString()));
+}

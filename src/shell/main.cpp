@@ -1,5 +1,6 @@
 // Entry point of Stakko: the application object, the main window and its message loop.
 #include "application.h"
+#include "desktop_session.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    ChooseDesktopPlatform();
     TApplication app(argc, argv);
     SetApplicationTitle(QString::fromLatin1(GameTitle));
     QApplication::setApplicationName(QString::fromLatin1(GameTitle));

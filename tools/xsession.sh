@@ -81,3 +81,27 @@ stakko_window_geometry() {
 stakko_settings_text() {
     iconv -f UTF-16 -t UTF-8 "${1:-$scratch/config/Venmoor/Stakko.reg}" 2>/dev/null | tr -d '\r'
 }
+
+# Runs "$@" every tenth of a second until it succeeds, for up to $1 tenths of a second.
+stakko_wait_until() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+# Sets frame_left, frame_top, frame_right and frame_bottom to the outer edges of window $1 with
+# the window manager's frame (_NET_FRAME_EXTENTS), and left, top, width and height as
+# stakko_window_geometry does. Fails while the window has no frame.
+stakko_frame_edges() {
+    local extents l r t b
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r l r t b <<<"$extents"
+    stakko_window_geometry "$1"
+    frame_left=$((left - l)) frame_top=$((top - t))
+    frame_right=$((left + width + r)) frame_bottom=$((top + height + b))
+}
+
+# Whether window $1 is iconic: minimised by the window manager, which keeps it in its list.
+stakko_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }

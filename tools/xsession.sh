@@ -105,3 +105,14 @@ stakko_frame_edges() {
 
 # Whether window $1 is iconic: minimised by the window manager, which keeps it in its list.
 stakko_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+# Starts a session bus of the test's own, which inherits the scratch folders (services it starts,
+# such as a panel's settings daemon, read and write there), and exports its address.
+stakko_start_session_bus() {
+    local fifo="$scratch/busaddress" address
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >>"$scratch/bus.log" 2>&1 &
+    stakko_pids+=($!)
+    read -r -t 10 address <"$fifo" || { echo "the session bus did not start" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS="$address"
+}

@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${STAKKO_GAMES_PAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout is drawn for Tahoma's metrics; without it the labels fall back to DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# The layout is drawn for Tahoma's metrics; without it the labels fall back to DejaVu Sans. A
+# Wayland desktop without X11 support runs the game on Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 # CPack indents the lines after the first and turns the empty one into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "falling-block puzzle game
 Pieces of four cells fall one at a time into a well ten cells wide and

@@ -1,8 +1,8 @@
 # Shared steps of run.sh and test.sh: install what is missing, configure and build.
 # shellcheck shell=bash
 
-# What the game needs to build, run and test (the end-to-end tests use a window manager, tray
-# hosts of both kinds, a Wayland compositor, a sound server and a local web server).
+# What the game needs to build, run and test (the end-to-end tests use a window manager, a tray
+# host, a sound server and a local web server).
 STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
     openbox trayer pulseaudio pulseaudio-utils sox python3

@@ -202,6 +202,7 @@ private:
     void installHelp();
     void askForHelp(qintptr context);
     void chooseSize(int mode);
+    void chooseSizeFromMenu(int mode);
     void wireSizeItems();
     void placeSideBars();
     void centreOnScreen();

@@ -19,23 +19,25 @@
 
 void TMainForm::MMNormalItemClick()
 {
-    m_sizeChosenSinceShown = m_centred;
-    m_sizeBeforeFit.reset();
-    chooseSize(SmallSize);
+    chooseSizeFromMenu(SmallSize);
 }
 
 void TMainForm::MMLargeItemClick()
 {
-    m_sizeChosenSinceShown = m_centred;
-    m_sizeBeforeFit.reset();
-    chooseSize(NormalSize);
+    chooseSizeFromMenu(NormalSize);
 }
 
 void TMainForm::MMXLargeItemClick()
 {
+    chooseSizeFromMenu(LargeSize);
+}
+
+void TMainForm::chooseSizeFromMenu(int mode)
+{
+    // Once the window is on screen, a size chosen is the player's: kept, and stored, as it is.
     m_sizeChosenSinceShown = m_centred;
     m_sizeBeforeFit.reset();
-    chooseSize(LargeSize);
+    chooseSize(mode);
 }
 
 void TMainForm::wireSizeItems()

@@ -2,7 +2,8 @@
 # End-to-end: the window on screens too small for its Large size, under openbox. On a 1366 x 768
 # screen the first run opens the Normal size with the whole frame inside the screen and stores
 # Large, the size it was given; the next run, with Large stored, opens Normal again. At
-# QT_SCALE_FACTOR=2 on a 1280 x 1024 screen (640 x 512 to the game) the first run opens Small.
+# QT_SCALE_FACTOR=2 on a 1280 x 1024 screen (640 x 512 to the game) the first run opens Small, and
+# at 1.5 on 1920 x 1080 (1280 x 720) Normal.
 # Usage: e2e_small_screens.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_small_screens.sh path/to/stakko}
@@ -13,9 +14,11 @@ stakko_scratch
 fail() { echo "FAIL: $*"; exit 1; }
 settings="$scratch/config/Venmoor/Stakko.reg"
 
-# Whether the window $window has the client width $1 and its whole frame on the $2 x $3 screen.
+# Whether the window $window has the client width $1 (to the pixel that rounding at a fractional
+# scale takes) and its whole frame on the $2 x $3 screen.
 framed_inside() {
-    stakko_frame_edges "$window" && [ "$width" -eq "$1" ] && [ "$frame_left" -ge 0 ] \
+    stakko_frame_edges "$window" && [ "$width" -ge $(($1 - 1)) ] && [ "$width" -le "$1" ] \
+        && [ "$frame_left" -ge 0 ] \
         && [ "$frame_top" -ge 0 ] && [ "$frame_right" -le "$2" ] && [ "$frame_bottom" -le "$3" ]
 }
 
@@ -50,4 +53,9 @@ rm -rf "$scratch/config" "$scratch/displayfd"
 stakko_start_xvfb 1280x1024x24 || fail "the second Xvfb did not start"
 stakko_start_wm || fail "no window manager on the second display"
 QT_SCALE_FACTOR=2 run_and_check 1280 1024 672 "1280 x 1024 at scale 2, first run"
+
+rm -rf "$scratch/config" "$scratch/displayfd"
+stakko_start_xvfb 1920x1080x24 || fail "the third Xvfb did not start"
+stakko_start_wm || fail "no window manager on the third display"
+QT_SCALE_FACTOR=1.5 run_and_check 1920 1080 579 "1920 x 1080 at scale 1.5, first run"
 echo "PASS"

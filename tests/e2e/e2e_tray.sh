@@ -231,7 +231,8 @@ pictures="140x190+$((left + 500))+$((top + menu_bar + 500))"
 # Lit pixels on the black ground of area $1: the grey piece counts as much as the coloured ones.
 lit_pixels() {
     import -window root -crop "${!1}" +repage "$scratch/$1.png"
-    convert "$scratch/$1.png" -fx 'max(r,max(g,b))>0.2' -format '%[fx:int(mean*w*h+0.5)]' info:
+    convert "$scratch/$1.png" -separate -evaluate-sequence max -threshold 20% \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 well_lit() { [ "$(lit_pixels well)" -gt "$1" ]; }
 xdotool key F2

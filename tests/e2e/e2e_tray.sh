@@ -80,11 +80,12 @@ menu_command() {
     xdotool key "$2"
     stakko_wait_until 50 no_others_shown || fail "the menu alt+$1 did not close on $2"
 }
-# Clicks button $2 on the tray icon, $1 times.
+# Clicks button $2 on the tray icon, $1 times. (The server takes the move before the click; a
+# move with --sync to where the pointer already is would wait for nothing.)
 click_icon() {
     local x y
     read -r x y < <(icon_centre) || fail "no icon to click"
-    xdotool mousemove --sync "$x" "$y" click --repeat "$1" --delay 120 "$2"
+    xdotool mousemove "$x" "$y" click --repeat "$1" --delay 120 "$2"
 }
 # Opens the icon's menu with a right-click and prints its window.
 open_icon_menu() {

@@ -128,7 +128,7 @@ echo "icon shown in the panel at $icon"
 
 # A real click where the screenshot shows the icon.
 read -r x y <<<"$icon"
-xdotool mousemove --sync "$x" "$y" click 1
+xdotool mousemove "$x" "$y" click 1
 expect_restored "a click on the icon"
 echo "a click on the icon: window back and active, item gone"
 
@@ -145,7 +145,7 @@ minimise_to_tray "third minimise"
 icon=$(stakko_wait_until 80 icon_on_screen) || fail "the icon did not show in the panel again"
 read -r x y <<<"$icon"
 import -window root "$scratch/before-menu.png"
-xdotool mousemove --sync "$x" "$y" click 3
+xdotool mousemove "$x" "$y" click 3
 menu_open() {
     import -window root "$scratch/menu.png" 2>/dev/null
     [ "$(compare -metric AE "$scratch/before-menu.png" "$scratch/menu.png" null: 2>&1 | cut -d' ' -f1)" -gt 500 ]
@@ -166,7 +166,7 @@ echo "panel restarted: icon back"
 # "Exit" is the menu's last item: it ends the program, which saves.
 read -r x y < <(icon_on_screen)
 import -window root "$scratch/before-menu.png"
-xdotool mousemove --sync "$x" "$y" click 3
+xdotool mousemove "$x" "$y" click 3
 stakko_wait_until 50 menu_open || fail "a right-click on the icon opened no menu for Exit"
 xdotool key Up Return
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }

@@ -5,7 +5,8 @@
 # host, a sound server and a local web server).
 STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
-    openbox trayer pulseaudio pulseaudio-utils sox python3)
+    openbox trayer pulseaudio pulseaudio-utils sox python3
+    qt6-wayland dbus xfce4-panel sway xwayland waybar wtype grim)
 # What CI needs besides: the fuzzing compiler and the package tools and checkers.
 STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream
     strace)

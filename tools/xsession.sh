@@ -118,3 +118,30 @@ stakko_changed_pixels() {
     import -window root -crop "$1" +repage "$scratch/area.png"
     compare -metric AE "$2" "$scratch/area.png" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1
 }
+
+# Sets frame_left, frame_top, frame_right and frame_bottom to the outer edges of window $1 with
+# the window manager's frame (_NET_FRAME_EXTENTS), and left, top, width and height as
+# stakko_window_geometry does. Fails while the window has no frame.
+stakko_frame_edges() {
+    local extents l r t b
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r l r t b <<<"$extents"
+    stakko_window_geometry "$1"
+    frame_left=$((left - l)) frame_top=$((top - t))
+    frame_right=$((left + width + r)) frame_bottom=$((top + height + b))
+}
+
+# Whether window $1 is iconic: minimised by the window manager, which keeps it in its list.
+stakko_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+# Starts a session bus of the test's own, which inherits the scratch folders (services it starts,
+# such as a panel's settings daemon, read and write there), and exports its address.
+stakko_start_session_bus() {
+    local fifo="$scratch/busaddress" address
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >>"$scratch/bus.log" 2>&1 &
+    stakko_pids+=($!)
+    read -r -t 10 address <"$fifo" || { echo "the session bus did not start" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS="$address"
+}

@@ -1,20 +1,105 @@
-// The tray icon's double-click.
+// The tray icon: finding the desktop's tray, and the click that opens.
 #include "tray_icon.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QMenu>
 
-TTrayIcon::TTrayIcon(QObject *parent) : QSystemTrayIcon(parent)
+namespace {
+// Whether a StatusNotifier tray is on the session bus: the question Qt asks to choose between
+// such a tray and an XEmbed one.
+bool statusNotifierHostRegistered()
 {
-    connect(this, &QSystemTrayIcon::activated, this, &TTrayIcon::onActivated);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierWatcher")
+         << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QDBusVariant> reply = bus.call(call);
+    return reply.isValid() && reply.value().variant().toBool();
+}
+} // namespace
+
+TrayKind DesktopTray()
+{
+    // Qt answers this once per process, the first time a tray is looked for, and keeps to it;
+    // so does the game, in the same call.
+    static const bool statusNotifier = statusNotifierHostRegistered();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return TrayKind::None;
+    return statusNotifier ? TrayKind::StatusNotifier : TrayKind::XEmbed;
 }
 
-void TTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
+TTrayIcon::TTrayIcon(QObject *parent) : QObject(parent) { }
+
+TTrayIcon::~TTrayIcon() = default;
+
+void TTrayIcon::setIcon(const QIcon &icon)
 {
-    if (reason != DoubleClick)
+    m_icon = icon;
+    if (m_tray)
+        m_tray->setIcon(icon);
+}
+
+void TTrayIcon::setToolTip(const QString &text)
+{
+    m_toolTip = text;
+    if (m_tray)
+        m_tray->setToolTip(text);
+}
+
+void TTrayIcon::setContextMenu(QMenu *menu)
+{
+    m_menu = menu;
+    if (m_tray)
+        m_tray->setContextMenu(menu);
+}
+
+void TTrayIcon::setVisible(bool active)
+{
+    m_active = active;
+    if (active)
+        ensureIcon()->show();
+    else if (m_tray)
+        m_tray->hide();
+}
+
+bool TTrayIcon::hostAvailable()
+{
+    const TrayKind now = m_probe();
+    if (m_kind == TrayKind::None)
+        m_kind = now;
+    return now != TrayKind::None;
+}
+
+QSystemTrayIcon *TTrayIcon::ensureIcon()
+{
+    if (!m_tray) {
+        if (m_kind == TrayKind::None)
+            m_kind = m_probe();
+        m_tray = new QSystemTrayIcon(m_icon, this);
+        m_tray->setObjectName(objectName());
+        m_tray->setToolTip(m_toolTip);
+        m_tray->setContextMenu(m_menu);
+        connect(m_tray, &QSystemTrayIcon::activated, this, &TTrayIcon::activate);
+    }
+    return m_tray;
+}
+
+void TTrayIcon::activate(QSystemTrayIcon::ActivationReason reason)
+{
+    // An XEmbed tray reports the first click of a double-click as a click of its own.
+    const auto opening = m_kind == TrayKind::StatusNotifier ? QSystemTrayIcon::Trigger
+                                                            : QSystemTrayIcon::DoubleClick;
+    if (reason != opening)
         return;
-    const QMenu *menu = contextMenu();
-    QAction *item = menu ? menu->defaultAction() : nullptr;
+    QAction *item = m_menu ? m_menu->defaultAction() : nullptr;
     if (item && item->isEnabled() && item->isVisible())
         item->trigger();
     else

@@ -1,6 +1,7 @@
 // Entry point of Stakko: the application object, the main window and its message loop.
 #include "application.h"
 #include "command_line.h"
+#include "desktop_session.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
         return *status;
 
+    ChooseDesktopPlatform();
     TApplication app(argc, argv);
     SetApplicationTitle(QString::fromLatin1(GameTitle));
     QApplication::setApplicationName(QString::fromLatin1(GameTitle));

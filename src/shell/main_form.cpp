@@ -365,7 +365,7 @@ void TMainForm::buildMenus()
     QFont bold = Open1->font();
     bold.setBold(true);
     Open1->setFont(bold);
-    Exit1 = item(TrayPopupMenu, "Exit1", "E&xit", &TMainForm::MMExitItemClick);
+    Exit1 = item(TrayPopupMenu, "Exit1", "E&xit", none);
     buildTrayIcon();
 }
 
@@ -373,6 +373,7 @@ void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_centred) {
+        fitToScreen();
         m_centred = true;
         centreOnScreen();
         centreWhenFramed();

@@ -11,17 +11,19 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QActionGroup;
 class QLabel;
+class QDialog;
 class QMenu;
-class QSystemTrayIcon;
 class QTimer;
 class TEsGradient;
 class TImage;
 class TSTAKKO;
 class TShape;
+class TTrayIcon;
 class THttpClient;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
@@ -84,7 +86,7 @@ public:
     QAction *MMContentsItem = nullptr;
     QAction *MMUpdatesItem = nullptr;
     QAction *MMAboutItem = nullptr;
-    QSystemTrayIcon *StakkoTrayIcon = nullptr;
+    TTrayIcon *StakkoTrayIcon = nullptr;
     QMenu *TrayPopupMenu = nullptr;
     QAction *Open1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -110,6 +112,9 @@ public:
     QString FHelpFile;
     bool FTrayOn = false;
     std::int32_t FSizeMode = 2;
+    // The size stored as "Large": FSizeMode, or the size loaded or chosen before a screen too
+    // small for it opened a smaller one.
+    std::int32_t storedSizeMode() const { return m_sizeBeforeFit.value_or(FSizeMode); }
     // Where the update check and the games link go; the build's settings unless changed.
     QString VersionFileUrl;
     QString GamesPageUrl;
@@ -197,15 +202,20 @@ private:
     void installHelp();
     void askForHelp(qintptr context);
     void chooseSize(int mode);
+    void chooseSizeFromMenu(int mode);
     void wireSizeItems();
     void placeSideBars();
     void centreOnScreen();
     void centreWhenFramed();
     QRect centredFrame() const;
+    void fitToScreen();
     void buildTrayIcon();
     void setTrayPicture();
+    QList<QDialog *> openDialogs() const; // the visible dialogs the window owns
 
     bool m_centred = false;
+    bool m_sizeChosenSinceShown = false; // a size chosen from the menu is kept, fitting or not
+    std::optional<std::int32_t> m_sizeBeforeFit;
     bool m_checkingForUpdates = false;
     QAction *m_sizeItemChecked = nullptr; // the size item the handlers (or the layout) checked
 };

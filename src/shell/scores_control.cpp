@@ -32,7 +32,7 @@ GameSettings settingsOf(const TMainForm &form, std::int32_t level)
     settings.Rows = form.FStartRows;
     settings.Sound = form.FSoundOn;
     settings.Tray = form.FTrayOn;
-    settings.Large = form.FSizeMode;
+    settings.Large = form.storedSizeMode();
     return settings;
 }
 } // namespace

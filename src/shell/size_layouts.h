@@ -2,6 +2,7 @@
 // in pixels; everything not listed keeps its place in every size.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <array>
@@ -32,3 +33,19 @@ inline constexpr QPoint PlayfieldPlace {30, 0};
 inline constexpr QPoint FramePlace {28, 5};
 // Width of each side bar.
 inline constexpr int SideBarWidth = 28;
+
+// The largest size, up to `wanted`, whose window fits into `available` with its menu bar and the
+// window manager's frame; Small when none does.
+inline int LargestFittingSize(
+    int wanted, const QSize &available, const QMargins &frame, int menuBar)
+{
+    int mode = wanted;
+    while (mode > SmallSize) {
+        const QSize client = SizeLayouts[mode].client;
+        const QSize framed = QSize(client.width(), client.height() + menuBar).grownBy(frame);
+        if (framed.width() <= available.width() && framed.height() <= available.height())
+            break;
+        --mode;
+    }
+    return mode;
+}

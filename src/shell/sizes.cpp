@@ -1,6 +1,7 @@
 // TMainForm: the three window sizes of Options > Size. The item captioned "&Small" is
 // MMNormalItem, "&Normal" is MMLargeItem and "&Large" is MMXLargeItem; the handlers follow the
-// item names.
+// item names. A screen too small for the size loaded opens the largest that fits, and the window
+// is centred on the screen without its title bar or its left edge leaving the usable area.
 #include "main_form.h"
 
 #include "T_stakko.h"
@@ -18,17 +19,25 @@
 
 void TMainForm::MMNormalItemClick()
 {
-    chooseSize(SmallSize);
+    chooseSizeFromMenu(SmallSize);
 }
 
 void TMainForm::MMLargeItemClick()
 {
-    chooseSize(NormalSize);
+    chooseSizeFromMenu(NormalSize);
 }
 
 void TMainForm::MMXLargeItemClick()
 {
-    chooseSize(LargeSize);
+    chooseSizeFromMenu(LargeSize);
+}
+
+void TMainForm::chooseSizeFromMenu(int mode)
+{
+    // Once the window is on screen, a size chosen is the player's: kept, and stored, as it is.
+    m_sizeChosenSinceShown = m_centred;
+    m_sizeBeforeFit.reset();
+    chooseSize(mode);
 }
 
 void TMainForm::wireSizeItems()
@@ -53,31 +62,31 @@ void TMainForm::wireSizeItems()
 
 void TMainForm::chooseSize(int mode)
 {
-    // 1. The current size chosen again changes nothing.
+    // The current size chosen again changes nothing.
     if (FSizeMode == mode)
         return;
     const SizeLayout &size = SizeLayouts[mode];
 
-    // 2. Marks and the size.
+    // The marks and the size.
     const std::array<QAction *, 3> items {MMNormalItem, MMLargeItem, MMXLargeItem};
     m_sizeItemChecked = items[mode];
     for (QAction *item : items)
         item->setChecked(item == m_sizeItemChecked);
     FSizeMode = mode;
 
-    // 3, 4. Client area, side bars, and the window centred at its new size once it has been
-    // shown (before that, the first show centres it).
+    // Client area, side bars, and the window centred at its new size once it has been shown
+    // (before that, the first show centres it).
     ClientArea->setFixedSize(size.client);
     placeSideBars();
     layout()->activate();
     if (m_centred)
         centreOnScreen();
 
-    // 5, 6. The playfield repaints its grid at the new cell size; the frame follows.
+    // The playfield repaints its grid at the new cell size; the frame follows.
     STAKKO->SET_SQUARE_DIM(size.cell);
     StakkoShape->resize(size.frame);
 
-    // 7. Labels and signs.
+    // Labels and signs.
     ScoreTLabel->move(size.scoreTLeft, ScoreTLabel->y());
     LevelTLabel->move(size.levelTLeft, LevelTLabel->y());
     LinesTLabel->move(size.linesTLeft, LinesTLabel->y());
@@ -88,7 +97,7 @@ void TMainForm::chooseSize(int mode)
     PauseImage->move(size.pause);
     OverImage->move(size.over);
 
-    // 8. The kind on show: the highest visible picture of the current set. When none is
+    // The kind on show: the highest visible picture of the current set. When none is
     // visible (the preview was turned back on and no lock has shown a picture since), the new
     // size shows none either.
     const bool previewShown = FNoPreview == 0 && FGameOver != GameStopped;
@@ -98,7 +107,7 @@ void TMainForm::chooseSize(int mode)
             if (!FPreviewImages[k]->isHidden())
                 shown = k;
 
-    // 9, 10. The other two sets hidden, the old picture with them; the new set in use.
+    // The other two sets hidden, the old picture with them; the new set in use.
     const std::array<const std::array<TImage *, 7> *, 3> sets {&PImage, &PImageb, &PImagex};
     for (int other = 0; other < 3; ++other)
         if (other != mode)
@@ -106,7 +115,7 @@ void TMainForm::chooseSize(int mode)
                 picture->hide();
     FPreviewImages = *sets[mode];
 
-    // 11. The same kind in the new size.
+    // The same kind shown again in the new size.
     if (previewShown && shown >= 0)
         FPreviewImages[shown]->show();
 }
@@ -129,8 +138,10 @@ void TMainForm::centreWhenFramed()
     connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
         QWindow *window = windowHandle();
         const QMargins margins = window ? window->frameMargins() : QMargins();
-        if (!margins.isNull())
+        if (!margins.isNull()) {
+            fitToScreen();
             window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
+        }
         if (!margins.isNull() || ++looks >= 50)
             watch->deleteLater();
     });
@@ -147,7 +158,32 @@ QRect TMainForm::centredFrame() const
     // The frame keeps its margins; the window's own size is already its new fixed size.
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     QRect frame(QPoint(), minimumSize().grownBy(margins));
-    if (const QScreen *screen = this->screen())
-        frame.moveCenter(screen->availableGeometry().center());
+    if (const QScreen *screen = this->screen()) {
+        // A window taller or wider than the screen keeps its title bar and its left edge on it.
+        const QRect available = screen->availableGeometry();
+        frame.moveCenter(available.center());
+        frame.moveTop(qMax(frame.top(), available.top()));
+        frame.moveLeft(qMax(frame.left(), available.left()));
+    }
     return frame;
+}
+
+void TMainForm::fitToScreen()
+{
+    // Only the size the window opened in is fitted: a size the player chooses is kept as chosen.
+    const QScreen *screen = this->screen();
+    if (!screen || m_sizeChosenSinceShown)
+        return;
+    const int inUse = FSizeMode == SmallSize || FSizeMode == NormalSize ? FSizeMode : LargeSize;
+    layout()->activate();
+    const int menuBar = minimumSize().height() - ClientArea->height();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int fitting
+        = LargestFittingSize(inUse, screen->availableGeometry().size(), frame, menuBar);
+    if (fitting == inUse)
+        return;
+    // The size loaded stays the one stored unless the player chooses another.
+    if (!m_sizeBeforeFit)
+        m_sizeBeforeFit = FSizeMode;
+    chooseSize(fitting);
 }

@@ -1,10 +1,14 @@
 // The three window sizes: every place and size each one sets, the switch in each game state,
-// the marks of the Size items, and the size stored between runs.
-#include "main_form_fixture.h"
+// the marks of the Size items, the size stored between runs, and the size and place of the
+// window on a screen too small for it.
 #include "image.h"
+#include "main_form_fixture.h"
+#include "settings_store.h"
+#include "size_layouts.h"
 #include "test_registry.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -47,6 +51,37 @@ bool centredOnScreen(const QWidget &window, int slack = 0)
         = window.frameGeometry().center() - window.screen()->availableGeometry().center();
     return qAbs(offset.x()) <= 1 + slack && qAbs(offset.y()) <= 1 + slack;
 }
+// The laptop's screen beside the desk's (tests/shell/screens.json): too low for the Large window.
+QScreen *laptopScreen()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("Laptop"))
+            return screen;
+    return nullptr;
+}
+
+// Puts the window, not yet shown, on `screen`.
+void placeOn(QWidget &window, QScreen *screen)
+{
+    window.setScreen(screen);
+    window.move(screen->availableGeometry().topLeft());
+}
+
+// Whether the whole frame of the window lies in the usable area of its screen.
+bool insideScreen(const QWidget &window)
+{
+    return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
+// The size stored as "Large" once the window is gone.
+int sizeInStore()
+{
+    GameSettings settings;
+    HighScoreTable table;
+    LoadSettingsAndScores(settings, table);
+    return settings.Large;
+}
+
 // When the window is first shown its frame's margins are not known yet, so its centring can be
 // off by half of them.
 constexpr int firstShowSlack = 2;
@@ -383,6 +418,105 @@ private slots:
         QCOMPARE(sizeMarks(*f.form), QString("001"));
         QCOMPARE(f.form->ClientArea->size(), QSize(589, 812));
         QVERIFY(f.form->pos() != QPoint(5, 6));
+    }
+
+    // The largest size whose window, with its menu bar and frame, fits the usable area; Small
+    // when none does; never larger than the size wanted.
+    void largestFittingSize_data()
+    {
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<int>("fitting");
+        const QMargins none, openbox(1, 22, 1, 1);
+        QTest::newRow("desk") << 2 << QSize(1600, 1170) << openbox << 2;
+        QTest::newRow("Large to the pixel") << 2 << QSize(591, 857) << openbox << 2;
+        QTest::newRow("a pixel too low for Large") << 2 << QSize(591, 856) << openbox << 1;
+        QTest::newRow("a pixel too narrow for Large") << 2 << QSize(590, 857) << openbox << 1;
+        QTest::newRow("frame unknown yet") << 2 << QSize(600, 834) << none << 2;
+        QTest::newRow("1366 x 768") << 2 << QSize(1366, 768) << openbox << 1;
+        QTest::newRow("1280 x 1024 at scale 2") << 2 << QSize(640, 512) << openbox << 0;
+        QTest::newRow("1920 x 1080 at scale 1.5, a panel") << 2 << QSize(1280, 690) << openbox << 1;
+        QTest::newRow("nothing fits") << 2 << QSize(320, 240) << openbox << 0;
+        QTest::newRow("Normal wanted on the desk") << 1 << QSize(1600, 1170) << openbox << 1;
+        QTest::newRow("Small wanted") << 0 << QSize(320, 240) << openbox << 0;
+    }
+    void largestFittingSize()
+    {
+        QFETCH(int, wanted);
+        QFETCH(QSize, available);
+        QFETCH(QMargins, frame);
+        QFETCH(int, fitting);
+        QCOMPARE(LargestFittingSize(wanted, available, frame, 22), fitting);
+    }
+
+    // On a screen too low for the size loaded (the first run's Large, a stored Large, or an odd
+    // stored value that opens the Large layout) the window opens in the largest size that fits,
+    // whole inside the usable area, with its marks; the stored value stays as it was.
+    void screenTooSmall_data()
+    {
+        QTest::addColumn<int>("stored"); // -1: the first run, nothing stored
+        QTest::newRow("first run") << -1;
+        QTest::newRow("stored Large") << 2;
+        QTest::newRow("stored 7") << 7;
+    }
+    void screenTooSmall()
+    {
+        QFETCH(int, stored);
+        QScreen *laptop = laptopScreen();
+        QVERIFY(laptop);
+        MainFormFixture f;
+        if (stored >= 0) {
+            f.form->FSizeMode = stored;
+            f.form.reset();
+            f.form = std::make_unique<TMainForm>();
+        }
+        placeOn(*f.form, laptop);
+        QVERIFY(f.showActive());
+        QCOMPARE(f.form->screen(), laptop);
+        QCOMPARE(f.form->FSizeMode, Normal);
+        QCOMPARE(f.form->ClientArea->size(), QSize(386, 512));
+        QCOMPARE(sizeMarks(*f.form), QString("010"));
+        QVERIFY(insideScreen(*f.form));
+        f.form.reset();
+        QCOMPARE(sizeInStore(), stored >= 0 ? stored : Large);
+    }
+
+    // A size the player chooses is kept and stored, fitting or not; a window too large for its
+    // screen is placed with its title bar and left edge on the usable area.
+    void chosenSizeKept()
+    {
+        QScreen *laptop = laptopScreen();
+        QVERIFY(laptop);
+        MainFormFixture f;
+        placeOn(*f.form, laptop);
+        QVERIFY(f.showActive());
+        QCOMPARE(f.form->FSizeMode, Normal);
+        f.form->MMXLargeItem->trigger();
+        QCOMPARE(f.form->FSizeMode, Large);
+        QCOMPARE(f.form->ClientArea->size(), QSize(589, 812));
+        const QRect available = laptop->availableGeometry();
+        QCOMPARE(f.form->frameGeometry().top(), available.top());
+        QVERIFY(f.form->frameGeometry().left() >= available.left());
+        QVERIFY(qAbs(f.form->frameGeometry().center().x() - available.center().x()) <= 1);
+
+        f.form->MMNormalItem->trigger();
+        QCOMPARE(f.form->FSizeMode, Small);
+        QVERIFY(insideScreen(*f.form));
+        f.form.reset();
+        QCOMPARE(sizeInStore(), Small);
+    }
+
+    // Normal chosen on the small screen after it opened there in Normal: stored as chosen.
+    void fittedSizeChosen()
+    {
+        MainFormFixture f;
+        placeOn(*f.form, laptopScreen());
+        QVERIFY(f.showActive());
+        QCOMPARE(f.form->FSizeMode, Normal);
+        f.form->MMLargeItem->trigger();
+        f.form.reset();
+        QCOMPARE(sizeInStore(), Normal);
     }
 };
 

@@ -76,7 +76,8 @@ private:
     {
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QString("Stakko"));
-        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        // Modal: to the game's window once it is on screen (TrayTest::boxModality), else to all.
+        QVERIFY(seen.modality != Qt::NonModal);
         QVERIFY(seen.cursorRestored);
         switch (outcome) {
         case Failure:

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# End-to-end: the window on screens too small for its Large size, under openbox. On a 1366 x 768
+# screen the first run opens the Normal size with the whole frame inside the screen and stores
+# Large, the size it was given; the next run, with Large stored, opens Normal again. At
+# QT_SCALE_FACTOR=2 on a 1280 x 1024 screen (640 x 512 to the game) the first run opens Small, and
+# at 1.5 on 1920 x 1080 (1280 x 720) Normal.
+# Usage: e2e_small_screens.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
+set -uo pipefail
+game=${1:?usage: e2e_small_screens.sh path/to/stakko}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without Xvfb openbox xdotool xwininfo xprop iconv
+
+stakko_scratch
+fail() { echo "FAIL: $*"; exit 1; }
+settings="$scratch/config/Venmoor/Stakko.reg"
+
+# Whether the window $window has the client width $1 (to the pixel that rounding at a fractional
+# scale takes) and its whole frame on the $2 x $3 screen.
+framed_inside() {
+    stakko_frame_edges "$window" && [ "$width" -ge $(($1 - 1)) ] && [ "$width" -le "$1" ] \
+        && [ "$frame_left" -ge 0 ] \
+        && [ "$frame_top" -ge 0 ] && [ "$frame_right" -le "$2" ] && [ "$frame_bottom" -le "$3" ]
+}
+
+# Runs the game until its window fits the screen ($1 x $2) at the client width $3 (pixels), then
+# ends it with SIGTERM, which saves. $4 names the case.
+run_and_check() {
+    local game_pid status
+    "$game" >>"$scratch/game.log" 2>&1 &
+    game_pid=$!
+    stakko_pids+=("$game_pid")
+    window=$(stakko_wait_for_window) || fail "$4: the window did not appear"
+    if ! stakko_until 100 framed_inside "$3" "$1" "$2"; then
+        stakko_frame_edges "$window"
+        fail "$4: window ${width}x${height}, frame $frame_left,$frame_top to $frame_right,$frame_bottom on ${1}x$2"
+    fi
+    echo "$4: client ${width}x${height}, frame $frame_left,$frame_top to $frame_right,$frame_bottom on ${1}x$2"
+    kill -TERM "$game_pid"
+    wait "$game_pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$4: the program returned $status on SIGTERM"
+}
+
+stakko_start_xvfb 1366x768x24 || fail "Xvfb did not start"
+stakko_start_wm || fail "no window manager"
+run_and_check 1366 768 386 "1366 x 768, first run"
+stakko_settings_text "$settings" | grep -q '^"Large"=dword:00000002' \
+    || fail "the Large size given was not stored: $(stakko_settings_text "$settings" | grep Large)"
+run_and_check 1366 768 386 "1366 x 768, Large stored"
+stakko_settings_text "$settings" | grep -q '^"Large"=dword:00000002' || fail "stored Large changed"
+
+rm -rf "$scratch/config" "$scratch/displayfd"
+stakko_start_xvfb 1280x1024x24 || fail "the second Xvfb did not start"
+stakko_start_wm || fail "no window manager on the second display"
+QT_SCALE_FACTOR=2 run_and_check 1280 1024 672 "1280 x 1024 at scale 2, first run"
+
+rm -rf "$scratch/config" "$scratch/displayfd"
+stakko_start_xvfb 1920x1080x24 || fail "the third Xvfb did not start"
+stakko_start_wm || fail "no window manager on the third display"
+QT_SCALE_FACTOR=1.5 run_and_check 1920 1080 579 "1920 x 1080 at scale 1.5, first run"
+echo "PASS"

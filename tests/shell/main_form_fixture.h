@@ -4,9 +4,12 @@
 
 #include "T_stakko.h"
 #include "main_form.h"
+#include "new_score_form.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 class MainFormFixture
@@ -70,3 +73,13 @@ public:
     QTemporaryDir config;
     std::unique_ptr<TMainForm> form;
 };
+
+// Types `text` into the name dialog as a player does once the dialog's first moment is over
+// (keys that reach it earlier began before it opened, and are ignored).
+inline void TypeName(QWidget *nameDialog, const QString &text)
+{
+    static_cast<TNewScoreForm *>(nameDialog)->setClock([] {
+        return std::numeric_limits<qint64>::max();
+    });
+    QTest::keyClicks(nameDialog->findChild<QLineEdit *>("NameEdit"), text);
+}

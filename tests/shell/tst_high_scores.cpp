@@ -2,7 +2,6 @@
 // dialogs, the High Scores command, and options and table kept across a restart.
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "new_score_form.h"
 #include "saved_form.h"
 #include "test_registry.h"
 
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <limits>
 
 namespace {
 // Fills rows 0..9 of the table with scores 1000, 900, ..., 100.
@@ -52,11 +50,7 @@ private slots:
             dialogs += nameDialog->objectName();
             auto *edit = nameDialog->findChild<QLineEdit *>("NameEdit");
             QVERIFY(edit);
-            // The player types once the dialog's first moment is over.
-            static_cast<TNewScoreForm *>(nameDialog)->setClock([] {
-                return std::numeric_limits<qint64>::max();
-            });
-            QTest::keyClicks(edit, "Ann <b>&</b>");
+            TypeName(nameDialog, "Ann <b>&</b>");
             ModalHelper::whenModal([&](QWidget *list) {
                 dialogs += "," + list->objectName();
                 row5Name = list->findChild<QLabel *>("Name5Label")->text();

@@ -4,7 +4,6 @@
 #include "../scores/stored_file.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "new_score_form.h"
 #include "session_control.h"
 #include "settings_store.h"
 #include "test_registry.h"
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <limits>
 
 class SessionTest : public QObject
 {
@@ -32,11 +30,7 @@ private slots:
         f.prepareGameOver();
         ModalHelper::whenModal([&](QWidget *nameDialog) {
             QCOMPARE(nameDialog->objectName(), QStringLiteral("TNewScoreForm"));
-            // The player types once the dialog's first moment is over.
-            static_cast<TNewScoreForm *>(nameDialog)->setClock([] {
-                return std::numeric_limits<qint64>::max();
-            });
-            QTest::keyClicks(nameDialog->findChild<QLineEdit *>("NameEdit"), "Kim");
+            TypeName(nameDialog, "Kim");
             EndSession(*f.form);
         });
         f.form->Timer1Timer();

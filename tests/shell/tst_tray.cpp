@@ -290,7 +290,7 @@ private slots:
         QVERIFY(application);
         ModalHelper::whenModal([&](QWidget *nameDialog) {
             QCOMPARE(nameDialog->objectName(), QStringLiteral("TNewScoreForm"));
-            QTest::keyClicks(nameDialog->findChild<QLineEdit *>("NameEdit"), "Ada");
+            TypeName(nameDialog, "Ada");
             ::minimise(*f.form);
             QVERIFY(!f.form->isVisible());
             f.form->Exit1->trigger();

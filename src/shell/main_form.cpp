@@ -376,10 +376,10 @@ void TMainForm::showEvent(QShowEvent *event)
         fitToScreen();
         m_centred = true;
         centreOnScreen();
-        centreWhenFramed();
         // The sound system is not needed for the first frame: it loads just after it, when sound
         // is on (turning sound on loads it too).
         AfterFirstFrame(this, [this] {
+            centreOnceFramed();
             if (FSoundOn)
                 PreloadSounds();
         });

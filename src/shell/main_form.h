@@ -206,7 +206,7 @@ private:
     void wireSizeItems();
     void placeSideBars();
     void centreOnScreen();
-    void centreWhenFramed();
+    void centreOnceFramed();
     QRect centredFrame() const;
     void fitToScreen();
     void buildTrayIcon();

@@ -127,25 +127,20 @@ void TMainForm::placeSideBars()
     EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
 }
 
-void TMainForm::centreWhenFramed()
+void TMainForm::centreOnceFramed()
 {
-    // A window manager puts its frame around the window only after it has been shown, so the
-    // first centring could not count the frame. Look for it for a second and centre the window
-    // again once it is there, placing the client area itself: a position that includes the
-    // frame is not reliable while the frame is new.
-    auto *watch = new QTimer(this);
-    watch->setInterval(20);
-    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
-        QWindow *window = windowHandle();
-        const QMargins margins = window ? window->frameMargins() : QMargins();
-        if (!margins.isNull()) {
-            fitToScreen();
-            window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
-        }
-        if (!margins.isNull() || ++looks >= 50)
-            watch->deleteLater();
-    });
-    watch->start();
+    // A window manager frames the window before it maps it, so the first centring, made when the
+    // window was shown, could not count the frame. Once the window is on screen the frame is
+    // known: fit and centre again, placing the client area itself, since a position that
+    // includes the frame is not reliable while the frame is new. However late a busy desktop
+    // maps the window, this waits for it; without a window manager there is no frame and the
+    // first centring stands.
+    QWindow *window = windowHandle();
+    const QMargins margins = window ? window->frameMargins() : QMargins();
+    if (margins.isNull())
+        return;
+    fitToScreen();
+    window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 void TMainForm::centreOnScreen()

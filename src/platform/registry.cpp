@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -423,6 +424,19 @@ QString from8Bit(QByteArrayView bytes)
     return utf8.hasError() ? fromWindows1252(bytes) : text;
 }
 
+// UTF-16 code units in the given byte order: a plain copy, byte-swapped where the order is not
+// the machine's (far quicker than a decoder on a file of megabytes). Text with unpaired
+// surrogates goes through the decoder, which replaces them, as for any text it reads.
+QString fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    if (order == QStringDecoder::Utf16LE)
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
+    return text.isValidUtf16() ? text : QStringDecoder(order)(bytes);
+}
+
 // UTF-16 shows in where its NUL bytes fall: a registry file is mostly ASCII, and in UTF-16 each
 // such character has one NUL byte, the second of its pair in little-endian order, the first in
 // big-endian. The pattern is taken from the start of the file; it settles the order even when the
@@ -458,12 +472,11 @@ QString decodeFile(const QByteArray &bytes)
         const bool fitsPattern = (view[0] != 0) == littleEndian && (view[1] != 0) != littleEndian;
         const auto markByte = [](char c) { return quint8(c) == 0xff || quint8(c) == 0xfe; };
         const bool mark = markByte(view[0]) || markByte(view[1]) || !fitsPattern;
-        return QStringDecoder(*order)(view.sliced(mark ? 2 : 0));
+        return fromUtf16(view.sliced(mark ? 2 : 0), *order);
     }
     if (utf16Mark) {
-        QStringDecoder decoder(
+        return fromUtf16(view.sliced(2),
             view.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder(view.sliced(2));
     }
     if (view.startsWith("\xef\xbb\xbf"))
         return QStringDecoder(QStringDecoder::Utf8)(view.sliced(3));

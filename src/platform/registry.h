@@ -116,7 +116,7 @@ public:
     QString KeepCopy();
 
     // How much of a key's file is read, at most.
-    static constexpr qint64 ReadingLimit = 32 * 1024 * 1024;
+    static constexpr qint64 ReadingLimit = 16 * 1024 * 1024;
 
     // The call that puts a new file's data on the disk before the rename (fdatasync by
     // default); it returns 0, or -1 with errno set. Returns the one it replaces. For tests that

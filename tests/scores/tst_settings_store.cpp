@@ -515,7 +515,7 @@ private slots:
                 qPrintable(loaded.notice));
             QCOMPARE(read(backup).left(file.size()), file);
             if (place == Sparse) {
-                QVERIFY(loaded.notice.endsWith(" It is larger than 32 MiB: only its first 32 MiB "
+                QVERIFY(loaded.notice.endsWith(" It is larger than 16 MiB: only its first 16 MiB "
                                                "were read, and only they are in the copy."));
                 QCOMPARE(QFileInfo(backup).size(), TRegistry::ReadingLimit);
             }

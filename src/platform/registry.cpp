@@ -443,18 +443,20 @@ QString fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order)
 // byte-order mark is missing (as iconv and editors write UTF-16LE or BE) or damaged.
 std::optional<QStringDecoder::Encoding> utf16ByPattern(QByteArrayView bytes)
 {
+    // Pairs of two NUL bytes (padding, a sparse file's holes) say nothing either way.
     const qsizetype pairs = qMin<qsizetype>(bytes.size(), 8192) / 2;
-    qsizetype little = 0, big = 0;
+    qsizetype little = 0, big = 0, telling = 0;
     for (qsizetype i = 0; i < pairs; ++i) {
         const bool firstNul = bytes[2 * i] == 0, secondNul = bytes[2 * i + 1] == 0;
         little += !firstNul && secondNul;
         big += firstNul && !secondNul;
+        telling += !firstNul || !secondNul;
     }
-    if (pairs < 4)
+    if (telling < 4)
         return std::nullopt;
-    if (little >= pairs / 2 && little > 8 * big)
+    if (little >= telling / 2 && little > 8 * big)
         return QStringDecoder::Utf16LE;
-    if (big >= pairs / 2 && big > 8 * little)
+    if (big >= telling / 2 && big > 8 * little)
         return QStringDecoder::Utf16BE;
     return std::nullopt;
 }

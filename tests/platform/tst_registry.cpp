@@ -453,6 +453,8 @@ private slots:
         QTest::newRow("UTF-16LE, mark damaged") << QByteArray("\xff\x00", 2) + little << zoe;
         QTest::newRow("UTF-16LE, mark of the other order") << "\xfe\xff" + little << zoe;
         QTest::newRow("UTF-16BE, mark damaged") << "\xfe\xfd" + big << zoe;
+        QTest::newRow("UTF-16LE without a mark, NUL bytes after it")
+            << little + QByteArray(20000, '\0') << zoe;
     }
     void readEncodings()
     {

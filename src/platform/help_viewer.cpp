@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
@@ -17,22 +18,84 @@
 namespace {
 QPointer<THelpViewer> openViewer;
 
-// The page mapped to a context number in the map beside the help file, or "" when none is.
+// A help file of ours is a few kilobytes; its pictures a few hundred pixels wide.
+constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
+constexpr int MaxPictureSide = 4096;
+
+// The file of a help resource, when it is one: a regular file inside the help folder (links
+// followed, so that none leads out), of a bounded size. "" otherwise.
+QString helpFileOf(const QString &folder, const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    const QString inside = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || inside.isEmpty() || !canonical.startsWith(inside + u'/')
+        || !info.isFile() || info.size() > MaxHelpFileBytes)
+        return {};
+    return canonical;
+}
+
+// The page mapped to a context number in the map beside the help file, or "" when none is, or
+// when the page named is not a file of the help folder.
 QString pageOfContext(const QString &file, qintptr context)
 {
     const QFileInfo main(file);
-    QFile map(main.dir().filePath(QStringLiteral("contexts.map")));
-    if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString mapFile
+        = helpFileOf(main.absolutePath(), main.dir().filePath(QStringLiteral("contexts.map")));
+    QFile map(mapFile);
+    if (mapFile.isEmpty() || !map.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     while (!map.atEnd()) {
-        const QString line = QString::fromUtf8(map.readLine()).section(QLatin1Char('#'), 0, 0);
+        const QString line = QString::fromUtf8(map.readLine(4096)).section(QLatin1Char('#'), 0, 0);
         const QStringList fields = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         bool isNumber = false;
         if (fields.size() == 2 && fields[0].toLongLong(&isNumber) == context && isNumber)
-            return main.dir().filePath(fields[1]);
+            return helpFileOf(main.absolutePath(), main.dir().filePath(fields[1]));
     }
     return {};
 }
+
+// The browser of the viewer: it loads pages, style sheets and pictures only from the help
+// folder, each of a bounded size; anything else loads as nothing. (Nothing must be an empty
+// value, not a null one: for a null one the document reads the file itself.)
+class HelpBrowser : public QTextBrowser
+{
+public:
+    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) { }
+
+    void setHelpFolder(const QString &folder) { m_folder = folder; }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QUrl url = name;
+        if (url.isRelative())
+            url = (m_page.isValid() ? m_page : QUrl::fromLocalFile(m_folder + u'/')).resolved(url);
+        const QString path
+            = url.isLocalFile() ? helpFileOf(m_folder, url.toLocalFile()) : QString();
+        if (type == QTextDocument::HtmlResource) {
+            if (path.isEmpty())
+                return QStringLiteral("<p>This page is not part of the help.</p>");
+            m_page = QUrl::fromLocalFile(path);
+        }
+        if (path.isEmpty())
+            return QByteArray();
+        if (type == QTextDocument::ImageResource) {
+            QImageReader reader(path);
+            const QSize size = reader.size();
+            if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+                return QByteArray();
+            return reader.read();
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.read(qMin(file.size(), MaxHelpFileBytes));
+    }
+
+private:
+    QString m_folder;
+    QUrl m_page; // the page being shown, which relative names start from
+};
 } // namespace
 
 THelpViewer::THelpViewer() : QWidget(nullptr)
@@ -57,7 +120,7 @@ THelpViewer::THelpViewer() : QWidget(nullptr)
     m_forward = button("ForwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
     m_contents = button("ContentsButton", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(true);
 
@@ -100,6 +163,7 @@ QUrl THelpViewer::currentPage() const
 void THelpViewer::showContext(const QString &file, qintptr context)
 {
     m_file = file;
+    static_cast<HelpBrowser *>(m_browser)->setHelpFolder(QFileInfo(file).absolutePath());
     if (!QFileInfo(file).isFile()) {
         showMessage(QStringLiteral("The help file could not be found:\n%1").arg(file));
         return;

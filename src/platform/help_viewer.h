@@ -2,7 +2,9 @@
 // HtmlHelp entry through which the game asks for it.
 //
 // A help file is the main page of a folder of HTML pages; beside it, "contexts.map" maps context
-// numbers to pages, one "<number> <page>" per line ('#' starts a comment).
+// numbers to pages, one "<number> <page>" per line ('#' starts a comment). The viewer shows only
+// files of that folder (no name, link or picture leads out of it), each at most 1 MiB, and
+// pictures at most 4096 pixels a side.
 #pragma once
 
 #include <QString>

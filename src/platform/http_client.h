@@ -1,5 +1,6 @@
-// THttpClient: the game's HTTP client, one blocking-style GET over QNetworkAccessManager that keeps
-// the program's events flowing while it waits. The network side lives in the network module
+// THttpClient: the game's HTTP client, one blocking-style HTTP/1.1 GET that keeps the program's
+// events flowing while it waits. It writes the request and reads the reply itself, as the reply
+// arrives and within a fixed limit; the connection lives in the network module
 // (http_transport.h), loaded on the first request.
 #pragma once
 
@@ -20,16 +21,20 @@ public:
     explicit THttpClient(QObject *parent = nullptr);
     ~THttpClient() override;
 
-    // GET over HTTP/1.1 with the fixed User-Agent and Accept headers, cookies kept in the
-    // client's jar, no proxy and redirects not followed. Returns the body when the server answers
-    // with a 2xx status; nothing when the connection is not made within the connect time-out,
-    // breaks, or the status is anything else (a redirect included). The wait for the reply itself
-    // is not limited. Nothing, too, when the network module cannot be loaded. While it waits, a
-    // local event loop runs, so windows repaint and take input; the caller must expect its own
-    // handlers to run meanwhile.
+    // GET over HTTP/1.1 of an http:// address. The request holds what HTTP needs and the game's
+    // two fixed headers, nothing else: the request line, Host, User-Agent and Accept (no cookies,
+    // no language, no encodings). No proxy; redirects are not followed. Returns the body when
+    // the server answers with a 2xx status; nothing when the connection is not made and the
+    // request sent within the connect time-out, when it breaks, when the status is anything else
+    // (a redirect included), and as soon as the reply, headers included, passes MaxReplyBytes (a
+    // reply whose headers never end among them). The wait for the reply itself is not limited.
+    // Nothing, too, when the network module cannot be loaded. The reply is read piece by piece
+    // as it arrives; while it waits, a local event loop runs, so windows repaint and take input,
+    // and the caller must expect its own handlers to run meanwhile. The wait ends, with nothing,
+    // when the application quits. The connection is closed before it returns.
     std::optional<QByteArray> get(const QUrl &url);
 
-    // Closes the connections kept open for reuse.
+    // Closes the connection, if one is still open.
     void disconnectFromHost();
 
     // True while get() waits.
@@ -42,6 +47,8 @@ public:
     static constexpr int ConnectTimeoutMs = 10000;
     static constexpr char UserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
     static constexpr char Accept[] = "text/html, */*";
+    // Far above any version file (a few hundred bytes).
+    static constexpr qint64 MaxReplyBytes = 64 * 1024;
 
 private:
     // Loaded and made on first use, so that nothing of the network stack is read or set up before

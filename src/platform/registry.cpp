@@ -7,13 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QtEndian>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,9 +26,7 @@ const QString RootName = QStringLiteral("HKEY_CURRENT_USER");
 const QString Header4 = QStringLiteral("REGEDIT4");
 const QString Header5 = QStringLiteral("Windows Registry Editor Version 5.00");
 
-// Our own file is a few kilobytes; a larger one is read only this far, and the cut last line
-// simply does not count.
-constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+constexpr qint64 MaxFileBytes = TRegistry::ReadingLimit;
 
 // The file as the registry editor writes it: this header, lines ending in CRLF, UTF-16LE with a
 // byte-order mark.
@@ -198,41 +200,85 @@ QString errorText(int error)
     return qt_error_string(error);
 }
 
-// The file a save replaces: the target of a symbolic link, so that a linked settings file stays
-// linked.
-QString writtenPath(const QString &path)
+// Follows the chain of symbolic links that starts at path, through every level, to the name at
+// its end, which need not exist. Each link's target is read as the kernel reads it (relative to
+// the link's folder, ".." included), so the name is not tidied. Empty text, with error set, when
+// the chain loops or is too long.
+QString finalTarget(const QString &path, int &error)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.symLinkTarget();
-    return target.isEmpty() ? path : target;
-}
-
-// Temporary files that a save of `path` makes are named <file>.XXXXXX (six letters or digits);
-// one left by a save that was killed before its rename is removed by the next save.
-bool isOwnTemporary(const QString &fileName, const QString &name)
-{
-    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName)
-        || name[fileName.size()] != u'.')
-        return false;
-    for (QChar c : QStringView(name).right(6)) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
-            return false;
+    QByteArray current = QFile::encodeName(path);
+    for (int level = 0; level < 40; ++level) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.constData(), target, sizeof target);
+        if (n < 0) {
+            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR)
+                return QFile::decodeName(current); // not a link, or nothing there
+            error = errno;
+            return {};
+        }
+        if (n == qsizetype(sizeof target)) {
+            error = ENAMETOOLONG;
+            return {};
+        }
+        const QByteArray link(target, n);
+        if (link.startsWith('/')) {
+            current = link;
+        } else {
+            const qsizetype slash = current.lastIndexOf('/');
+            current = (slash < 0 ? QByteArray() : current.left(slash + 1)) + link;
+        }
     }
-    return true;
+    error = ELOOP;
+    return {};
 }
 
-void removeStaleTemporaries(const QString &path)
+// Temporary files of a save are named <file>.<process id>.stakko-temp: a name that only a save
+// makes, and one that says whose it is.
+const QByteArray TemporarySuffix = ".stakko-temp";
+constexpr qint64 StaleTemporaryAgeSecs = 60;
+
+QByteArray temporaryName(const QByteArray &path)
 {
-    const QFileInfo info(path);
-    QDir folder = info.dir();
+    return path + '.' + QByteArray::number(qint64(::getpid())) + TemporarySuffix;
+}
+
+// The process that made a temporary file of that name; 0 when the name is not one of ours.
+pid_t ownerOfTemporary(const QString &name)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    if (!bytes.endsWith(TemporarySuffix))
+        return 0;
+    const QByteArray stem = bytes.chopped(TemporarySuffix.size());
+    const qsizetype dot = stem.lastIndexOf('.');
+    const QByteArray digits = stem.mid(dot + 1);
+    if (dot <= 0 || digits.isEmpty() || digits.size() > 9 || digits.startsWith('0'))
+        return 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+    }
+    return pid_t(digits.toLong());
+}
+
+// A save that was killed before its rename leaves its temporary file behind. The next save
+// removes such files from the settings folder, and only there: files of our own name whose
+// process no longer runs and that have not changed for a minute (a save in progress in another
+// copy keeps its file).
+void removeStaleTemporaries(const QString &folder)
+{
+    QDir dir(folder);
     const QStringList names
-        = folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        = dir.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        if (isOwnTemporary(info.fileName(), name))
-            folder.remove(name);
+        const pid_t owner = ownerOfTemporary(name);
+        if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat info;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || ::time(nullptr) - info.st_mtime < StaleTemporaryAgeSecs)
+            continue;
+        ::unlink(path.constData());
     }
 }
 
@@ -253,30 +299,26 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// Creates <path>.XXXXXX for writing, with the permissions that creating the file itself would
-// give; -1 with errno set when it cannot.
+// Creates the temporary file of a save of path for writing, with the permissions that creating
+// the file itself would give; -1 with errno set when it cannot. A file of that name can only be
+// left by an earlier process that had our process id: it goes.
 int createTemporary(const QString &path, QByteArray &name)
 {
-    static constexpr char letters[]
-        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QFile::encodeName(path) + '.';
-        for (int i = 0; i < 6; ++i)
-            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    name = temporaryName(QFile::encodeName(path));
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST && ::unlink(name.constData()) == 0)
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd;
 }
 
-// Replaces the file as a whole: the bytes from `source` go to a temporary file in the same
-// folder, which is synced and renamed over the old file only when every step succeeded, so a
-// failed or interrupted save leaves the old file whole. Returns why it failed, or "".
-QString saveWhole(const QString &requestedPath, QIODevice &source)
+// Replaces the file at path (not following a link there) as a whole: at most `limit` bytes from
+// `source` go to a temporary file in the same folder, which is synced and renamed over the old
+// file only when every step succeeded, so a failed or interrupted save leaves the old file whole.
+// Blocks of zeros are skipped rather than written, so that a copy of a sparse file stays sparse.
+// Returns why it failed, or "".
+QString saveWhole(
+    const QString &path, QIODevice &source, qint64 limit = std::numeric_limits<qint64>::max())
 {
-    const QString path = writtenPath(requestedPath);
-    removeStaleTemporaries(path);
     QByteArray temporary;
     const int fd = createTemporary(path, temporary);
     if (fd < 0)
@@ -290,13 +332,23 @@ QString saveWhole(const QString &requestedPath, QIODevice &source)
     if (::stat(QFile::encodeName(path).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     QByteArray chunk;
-    while (!source.atEnd()) {
-        chunk = source.read(1 << 16);
+    qint64 written = 0;
+    bool endsInHole = false;
+    while (written < limit && !source.atEnd()) {
+        chunk = source.read(qMin<qint64>(1 << 16, limit - written));
         if (chunk.isEmpty())
             return fail(EIO);
-        if (!writeAll(fd, chunk.constData(), chunk.size()))
+        endsInHole = std::all_of(chunk.cbegin(), chunk.cend(), [](char c) { return c == 0; });
+        if (endsInHole) {
+            if (::lseek(fd, chunk.size(), SEEK_CUR) < 0)
+                return fail(errno);
+        } else if (!writeAll(fd, chunk.constData(), chunk.size())) {
             return fail(errno);
+        }
+        written += chunk.size();
     }
+    if (endsInHole && ::ftruncate(fd, written) != 0)
+        return fail(errno);
     // The data must be on the disk before the rename makes it the file; a sync that fails
     // (an I/O error) keeps the old file.
     if (syncFunction(fd) != 0)
@@ -329,16 +381,19 @@ QString saveWhole(const QString &path, const QByteArray &bytes)
     return saveWhole(path, buffer);
 }
 
-bool sameContents(const QString &a, const QString &b)
+// Whether the file at b holds exactly the first `limit` bytes of the file at a (all of it when it
+// is smaller).
+bool sameContents(const QString &a, const QString &b, qint64 limit)
 {
     QFile first(a), second(b);
-    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
+    if (qMin(first.size(), limit) != second.size() || !first.open(QIODevice::ReadOnly)
         || !second.open(QIODevice::ReadOnly))
         return false;
-    while (!first.atEnd()) {
-        const QByteArray x = first.read(1 << 16);
+    for (qint64 left = second.size(); left > 0;) {
+        const QByteArray x = first.read(qMin<qint64>(left, 1 << 16));
         if (x.isEmpty() || x != second.read(x.size()))
             return false;
+        left -= x.size();
     }
     return true;
 }
@@ -369,22 +424,69 @@ QString from8Bit(QByteArrayView bytes)
     return utf8.hasError() ? fromWindows1252(bytes) : text;
 }
 
-// The text of a key file: UTF-16 or UTF-8 as its byte-order mark says; without one, 8-bit text.
+// UTF-16 code units in the given byte order: a plain copy, byte-swapped where the order is not
+// the machine's (far quicker than a decoder on a file of megabytes). Text with unpaired
+// surrogates goes through the decoder, which replaces them, as for any text it reads.
+QString fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    if (order == QStringDecoder::Utf16LE)
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
+    return text.isValidUtf16() ? text : QStringDecoder(order)(bytes);
+}
+
+// UTF-16 shows in where its NUL bytes fall: a registry file is mostly ASCII, and in UTF-16 each
+// such character has one NUL byte, the second of its pair in little-endian order, the first in
+// big-endian. The pattern is taken from the start of the file; it settles the order even when the
+// byte-order mark is missing (as iconv and editors write UTF-16LE or BE) or damaged.
+std::optional<QStringDecoder::Encoding> utf16ByPattern(QByteArrayView bytes)
+{
+    // Pairs of two NUL bytes (padding, a sparse file's holes) say nothing either way.
+    const qsizetype pairs = qMin<qsizetype>(bytes.size(), 8192) / 2;
+    qsizetype little = 0, big = 0, telling = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const bool firstNul = bytes[2 * i] == 0, secondNul = bytes[2 * i + 1] == 0;
+        little += !firstNul && secondNul;
+        big += firstNul && !secondNul;
+        telling += !firstNul || !secondNul;
+    }
+    if (telling < 4)
+        return std::nullopt;
+    if (little >= telling / 2 && little > 8 * big)
+        return QStringDecoder::Utf16LE;
+    if (big >= telling / 2 && big > 8 * little)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+// The text of a key file: UTF-16 when the pattern of its NUL bytes says so, then as its
+// byte-order mark says (UTF-16 in either order, UTF-8); without one, 8-bit text.
 QString decodeFile(const QByteArray &bytes)
 {
     const QByteArrayView view(bytes);
-    if (view.startsWith("\xff\xfe") || view.startsWith("\xfe\xff")) {
-        QStringDecoder decoder(
+    const bool utf16Mark = view.startsWith("\xff\xfe") || view.startsWith("\xfe\xff");
+    if (const auto order = utf16ByPattern(view)) {
+        // A first pair that holds a byte of a byte-order mark (0xff or 0xfe), or that breaks the
+        // pattern, is the mark, whole or damaged: not text.
+        const bool littleEndian = *order == QStringDecoder::Utf16LE;
+        const bool fitsPattern = (view[0] != 0) == littleEndian && (view[1] != 0) != littleEndian;
+        const auto markByte = [](char c) { return quint8(c) == 0xff || quint8(c) == 0xfe; };
+        const bool mark = markByte(view[0]) || markByte(view[1]) || !fitsPattern;
+        return fromUtf16(view.sliced(mark ? 2 : 0), *order);
+    }
+    if (utf16Mark) {
+        return fromUtf16(view.sliced(2),
             view.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder(view.sliced(2));
     }
     if (view.startsWith("\xef\xbb\xbf"))
         return QStringDecoder(QStringDecoder::Utf8)(view.sliced(3));
     return from8Bit(view);
 }
 
-// The file's bytes: what it holds, but no more than the limit.
-QByteArray readUpToLimit(QFile &file)
+// The file's bytes: what it holds, but no more than the limit. `cut` tells whether there was more.
+QByteArray readUpToLimit(QFile &file, bool &cut)
 {
     QByteArray bytes;
     const qint64 size = file.size();
@@ -397,6 +499,7 @@ QByteArray readUpToLimit(QFile &file)
             break;
         bytes += more;
     }
+    cut = bytes.size() >= MaxFileBytes && (file.size() > MaxFileBytes || !file.atEnd());
     return bytes;
 }
 } // namespace
@@ -455,31 +558,36 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     const QString path = KeyFilePath(key);
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
+    const auto failed = [&](const QString &reason) {
+        m_lastError
+            = QStringLiteral("Failed to read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    int error = 0;
+    const QString target = finalTarget(path, error);
+    if (target.isEmpty())
+        return failed(errorText(error));
+    const QFileInfo info(target);
     if (!info.isFile()) {
-        if (info.exists()) {
-            m_lastError
-                = QStringLiteral("Failed to read %1: %2")
-                      .arg(QDir::toNativeSeparators(path),
-                          info.isDir() ? errorText(EISDIR) : QStringLiteral("Not a regular file"));
-        }
-        return false;
+        if (!info.exists())
+            return false;
+        return failed(info.isDir() ? errorText(EISDIR) : QStringLiteral("Not a regular file"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("Failed to read %1: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = readUpToLimit(file);
-    if (file.error() != QFileDevice::NoError) {
-        m_lastError = QStringLiteral("Failed to read %1: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString());
+    bool cut = false;
+    const QByteArray bytes = readUpToLimit(file, cut);
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
     m_key = keyParts(key).join(u'\\');
     m_path = path;
+    m_target = target;
+    m_cut = cut;
     load(bytes);
+    // A file the link leads to that holds nothing of ours is not a settings file: saves replace
+    // the link in the settings folder instead, and that file stays as it is.
+    m_savePath = m_target != m_path && !m_sectionFound && !m_blank ? m_path : m_target;
     m_open = true;
     m_dirty = false;
     return true;
@@ -495,10 +603,14 @@ bool TRegistry::CreateKey(const QString &key)
     const QFileInfo info(path);
     if (info.isFile())
         return true;
-    if (info.exists() || !QDir().mkpath(info.absolutePath()))
+    // Nothing there, or a link that leads nowhere yet: the file is made where the link leads.
+    int error = 0;
+    const QString target = finalTarget(path, error);
+    if (target.isEmpty() || info.exists() || !QDir().mkpath(info.absolutePath()))
         throw fail();
+    removeStaleTemporaries(info.absolutePath());
     const QByteArray empty = fileBytes(u'[' + sectionOf(key) + QStringLiteral("]\r\n"));
-    if (!saveWhole(path, empty).isEmpty())
+    if (!saveWhole(target, empty).isEmpty())
         throw fail();
     return true;
 }
@@ -565,8 +677,12 @@ void TRegistry::load(const QByteArray &bytes)
 {
     m_values.clear();
     m_index.clear();
+    m_sectionFound = false;
+    m_valueLines = 0;
+    m_valueLinesRead = 0;
     const QString text = decodeFile(bytes);
     const QString wanted = sectionOf(m_key);
+    m_blank = QStringView(text).trimmed().isEmpty();
 
     bool headerSeen = false;
     bool utf16Hex = false; // hex(2) data of version 5 files is UTF-16
@@ -587,19 +703,31 @@ void TRegistry::load(const QByteArray &bytes)
         }
         if (t.startsWith(u'[')) {
             // A line that is not a whole section name is damage, not the start of a section.
-            if (t.endsWith(u']'))
+            if (t.endsWith(u']')) {
                 inSection = sameSection(t.mid(1, t.size() - 2), wanted);
+                m_sectionFound = m_sectionFound || inSection;
+            }
             continue;
         }
-        if (!inSection || !t.startsWith(u'"'))
+        // A named value or a key's default value ("@="), read or not.
+        if (!t.startsWith(u'"') && !t.startsWith(u'@'))
+            continue;
+        ++m_valueLines;
+        if (!inSection)
             continue;
         if (const auto value = parseValue(t, lines, utf16Hex)) {
+            ++m_valueLinesRead;
             Value &stored = slot(value->name);
             stored.kind = value->kind;
             stored.text = value->text;
             stored.number = value->number;
         }
     }
+}
+
+bool TRegistry::ReadWhole() const
+{
+    return m_open && !m_cut && (m_sectionFound || m_blank) && m_valueLinesRead == m_valueLines;
 }
 
 const TRegistry::Value *TRegistry::find(const QString &name) const
@@ -718,11 +846,12 @@ QByteArray TRegistry::serialize() const
 
 bool TRegistry::commit()
 {
-    const QString error = saveWhole(m_path, serialize());
+    removeStaleTemporaries(QFileInfo(m_path).absolutePath());
+    const QString error = saveWhole(m_savePath, serialize());
     if (error.isEmpty())
         return true;
     m_lastError
-        = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(m_path), error);
+        = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(m_savePath), error);
     return false;
 }
 
@@ -743,21 +872,24 @@ QString TRegistry::KeepCopy()
     m_lastError.clear();
     if (!m_open)
         return {};
-    // <file>.bak, else <file>.2.bak, <file>.3.bak, ...: an existing copy is never replaced, and
-    // a copy that holds the same bytes already serves.
-    const QString base = writtenPath(m_path);
+    // <file>.bak, else <file>.2.bak, <file>.3.bak, ... in the settings folder: an existing copy
+    // is never replaced, and a copy that holds the same bytes already serves. A link there is
+    // not a copy.
+    removeStaleTemporaries(QFileInfo(m_path).absolutePath());
     for (int n = 1;; ++n) {
         const QString copy
-            = n == 1 ? base + QStringLiteral(".bak") : base + QStringLiteral(".%1.bak").arg(n);
+            = n == 1 ? m_path + QStringLiteral(".bak") : m_path + QStringLiteral(".%1.bak").arg(n);
         const QFileInfo info(copy);
-        if (info.exists() || info.isSymLink()) {
-            if (sameContents(base, copy))
+        if (info.isSymLink())
+            continue;
+        if (info.exists()) {
+            if (info.isFile() && sameContents(m_target, copy, MaxFileBytes))
                 return copy;
             continue;
         }
-        QFile source(base);
-        QString error
-            = source.open(QIODevice::ReadOnly) ? saveWhole(copy, source) : source.errorString();
+        QFile source(m_target);
+        QString error = source.open(QIODevice::ReadOnly) ? saveWhole(copy, source, MaxFileBytes)
+                                                         : source.errorString();
         if (error.isEmpty() && source.error() != QFileDevice::NoError)
             error = source.errorString();
         if (error.isEmpty())

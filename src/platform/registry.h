@@ -16,22 +16,27 @@
 // escapes \n and \r stand for line feed and carriage return, so that no text can break a line and
 // change the file's structure. A backslash before any other character is kept as it stands.
 //
-// Reading accepts every form such a file takes: UTF-16 with its byte-order mark; UTF-8 with or
-// without one (the header "REGEDIT4" or the version 5 one); and a file without a byte-order mark
-// that is not valid UTF-8 as Windows-1252, the 8-bit code page of "REGEDIT4" exports. It also
-// takes LF or CRLF line ends, blank lines, ';' comments, "dword:" with 1 to 8 hex digits,
-// hex(2): (REG_EXPAND_SZ: UTF-16 in version 5 files, 8-bit text in others, continued over lines
-// ending in '\') and "name"=- (deleted). Lines of other sections and lines that cannot be read
-// are skipped: such a value is missing. A file without a header is still read (its section and
-// value lines count); when a value appears twice the last one wins, as a registry import would
-// have it. At most the first 32 MiB of a file are read (ours holds a few kilobytes).
+// Reading accepts every form such a file takes: UTF-16 in either byte order, with or without a
+// byte-order mark (the pattern of NUL bytes in ASCII text tells the order); UTF-8 with or without
+// a mark (the header "REGEDIT4" or the version 5 one); and a file without a mark that is not
+// valid UTF-8 as Windows-1252, the 8-bit code page of "REGEDIT4" exports. It also takes LF or CRLF
+// line ends, blank lines, ';' comments, "dword:" with 1 to 8 hex digits, hex(2): (REG_EXPAND_SZ:
+// UTF-16 in version 5 files, 8-bit text in others, continued over lines ending in '\') and
+// "name"=- (deleted). Lines of other sections and lines that cannot be read are skipped: such a
+// value is missing. A file without a header is still read (its section and value lines count);
+// when a value appears twice the last one wins, as a registry import would have it. At most the
+// first ReadingLimit bytes of a file are read (ours holds a few kilobytes). ReadWhole() tells
+// whether anything the file holds was left unread.
 //
 // Writes are made in memory; CloseKey writes the whole file at once into a temporary file
-// <file>.XXXXXX beside it, syncs it to the disk and only then renames it over the old one, so an
-// interrupted or failed save leaves the previous file whole. A temporary file that a killed save
-// left behind is removed by the next save. The file it writes holds the key's values only:
-// comments and other sections are not kept. A symbolic link in the file's place stays: the file
-// it points to is replaced.
+// <file>.<process id>.stakko-temp beside it, syncs it to the disk and only then renames it over
+// the old one, so an interrupted or failed save leaves the previous file whole. A temporary file
+// that a killed save left in the settings folder is removed by a later save once its process has
+// ended and it is a minute old. The file it writes holds the key's values only: comments and
+// other sections are not kept. A symbolic link in the file's place stays, through any number of
+// links: the file at the end of the chain is replaced, provided it is a settings file (it holds
+// the key's section, or nothing); when it holds something else, the save replaces the link in
+// the settings folder instead and leaves that file alone.
 #pragma once
 
 #include <QHash>
@@ -62,10 +67,10 @@ public:
     // text when the path cannot name a file.
     static QString KeyFilePath(const QString &key);
 
-    // Opens an existing key (reading its file); false, without raising, when it does not exist
-    // or cannot be read. When its file exists but cannot be read (no permission, a folder in its
-    // place) LastError() then says so and why. With canCreate the key is created first. Closes
-    // any key already open.
+    // Opens an existing key (reading its file, through any links); false, without raising, when
+    // it does not exist or cannot be read. When its file exists but cannot be read (no
+    // permission, a folder in its place, links that loop) LastError() then says so and why. With
+    // canCreate the key is created first. Closes any key already open.
     bool OpenKey(const QString &key, bool canCreate);
     // Creates the key (an empty key: header and section, no values) unless it exists; raises
     // ERegistryException "Failed to create key <key>" when it cannot.
@@ -90,11 +95,28 @@ public:
     bool CloseKey();
     QString LastError() const { return m_lastError; }
 
-    // Keeps a copy of the open key's file as it is now beside it, as <file>.bak or, when that
-    // name holds something else, <file>.2.bak, <file>.3.bak, ...; no save ever writes to these.
-    // Returns the copy's path (an existing copy with the same bytes serves), or empty text when
-    // no copy could be made (LastError() says why).
+    // What opening read of the key's file. ReadWhole: the file was read to its end, holds the
+    // key's section (or nothing but blanks), and every line that looks like a value (one that
+    // starts with a quote or '@', in any section) was read as a value of the key; otherwise a
+    // save would lose what was not read. FileCut: the file is larger than ReadingLimit.
+    bool ReadWhole() const;
+    bool HasSection() const { return m_open && m_sectionFound; }
+    bool FileCut() const { return m_open && m_cut; }
+    // The file read: the key's file, or the file at the end of the links in its place.
+    QString FilePath() const { return m_target; }
+    // Whether a save replaces FilePath() (false: it replaces the link to a file that is not a
+    // settings file).
+    bool SavesOverFile() const { return m_open && m_savePath == m_target; }
+
+    // Keeps a copy of the open key's file as it is now (its first ReadingLimit bytes) in the
+    // settings folder, as <file>.bak or, when that name holds something else, <file>.2.bak,
+    // <file>.3.bak, ...; no save ever writes to these. Returns the copy's path (an existing copy
+    // with the same bytes serves), or empty text when no copy could be made (LastError() says
+    // why).
     QString KeepCopy();
+
+    // How much of a key's file is read, at most.
+    static constexpr qint64 ReadingLimit = 16 * 1024 * 1024;
 
     // The call that puts a new file's data on the disk before the rename (fdatasync by
     // default); it returns 0, or -1 with errno set. Returns the one it replaces. For tests that
@@ -141,7 +163,14 @@ private:
     bool m_open = false;
     bool m_dirty = false;
     QString m_key;
-    QString m_path;
+    QString m_path; // the key's file in the settings folder
+    QString m_target; // the file read: m_path, or where the links in its place lead
+    QString m_savePath; // the name a save renames its file to: m_target, or m_path
+    bool m_cut = false;
+    bool m_sectionFound = false;
+    bool m_blank = false;
+    qsizetype m_valueLines = 0;
+    qsizetype m_valueLinesRead = 0;
     QString m_lastError;
     std::vector<Value> m_values;
     QHash<QString, std::size_t> m_index; // case-folded name -> position in m_values

@@ -1,15 +1,22 @@
-// One copy per user: a Unix socket in the runtime folder, claimed under a lock file.
+// One copy per user: a lock held for the process's life and a Unix socket beside it, in a private
+// folder; the request to come to the front and its acknowledgement.
 #include "single_instance.h"
 
-#include <QByteArray>
+#include "message_box.h"
+#include "registry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,7 +24,11 @@
 
 namespace {
 const QByteArray RaiseRequest = "raise\n";
-constexpr int LockTimeoutMs = 2000;
+const QByteArray Acknowledgement = "ok\n";
+// The folder of our own under the cache or config folder, when the runtime folder will not do.
+const QString OwnFolder = QStringLiteral("Venmoor/Stakko-runtime");
+// How long accepting rests when the process has no file descriptors to spare.
+constexpr int AcceptPauseMs = 200;
 
 // The socket address of path, or false when the path does not fit.
 bool socketAddress(const QByteArray &path, sockaddr_un &address)
@@ -26,33 +37,112 @@ bool socketAddress(const QByteArray &path, sockaddr_un &address)
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
         return false;
-    std::memcpy(address.sun_path, path.constData(), path.size());
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     return true;
 }
 
-// Sends the request to a copy listening at address; false when nobody listens there.
-bool askRunningCopy(const sockaddr_un &address)
+// Whether a folder is this user's alone: a folder (itself, not a link to one), owned by this
+// user, that nobody else may enter, and short enough in name for a socket in it. `why` says what
+// is wrong otherwise.
+bool isPrivate(const QString &folder, const QString &socketName, QString &why, bool viaLink = false)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    struct stat info;
+    const QByteArray path = QFile::encodeName(folder);
+    if ((viaLink ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info)) != 0) {
+        why = QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
         return false;
-    bool answered = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
-        answered = true;
-        const char *data = RaiseRequest.constData();
-        qsizetype left = RaiseRequest.size();
-        while (left > 0) {
-            const ssize_t sent = ::send(fd, data, left, MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                break;
-            data += sent;
-            left -= sent;
-        }
     }
-    ::close(fd);
-    return answered;
+    sockaddr_un address;
+    if (!S_ISDIR(info.st_mode))
+        why = QStringLiteral("%1 is not a folder").arg(folder);
+    else if (info.st_uid != ::geteuid())
+        why = QStringLiteral("%1 belongs to another user").arg(folder);
+    else if ((info.st_mode & 077) != 0)
+        why = QStringLiteral("%1 is open to other users").arg(folder);
+    else if (::access(path.constData(), R_OK | W_OK | X_OK) != 0)
+        why = QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    else if (!socketAddress(QFile::encodeName(folder + u'/' + socketName), address))
+        why = QStringLiteral("%1: the name is too long").arg(folder);
+    else
+        return true;
+    return false;
+}
+
+// Our own folder under base, made if needed (mode 0700); a folder of ours that others may enter
+// is closed to them first.
+bool makeOwnFolder(const QString &base, const QString &socketName, QString &folder, QString &why)
+{
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        why = QStringLiteral("no folder given");
+        return false;
+    }
+    folder = QDir::cleanPath(base) + u'/' + OwnFolder;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info;
+    if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 077) != 0)
+        ::chmod(path.constData(), 0700);
+    return isPrivate(folder, socketName, why);
+}
+
+// $XDG_CACHE_HOME when it holds an absolute path, else ~/.cache.
+QString cacheFolder()
+{
+    const QString set = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!set.isEmpty() && QDir::isAbsolutePath(set))
+        return set;
+    return QDir::homePath() + QStringLiteral("/.cache");
+}
+
+enum class Answer { Acknowledged, NobodyListens, Silent };
+
+// Sends the request to the copy listening at address and waits for its acknowledgement until the
+// deadline. NobodyListens: no socket, nobody accepting on it, or the copy closed the connection
+// unanswered (it is ending). Silent: the deadline passed (the copy is stopped or hangs; a queue
+// of callers it does not take counts the same).
+Answer askRunningCopy(const sockaddr_un &address, QDeadlineTimer deadline)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Answer::Silent;
+    const auto result = [fd](Answer answer) {
+        ::close(fd);
+        return answer;
+    };
+    // A Unix socket connects at once or fails at once; a full queue of callers says EAGAIN.
+    while (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            return result(Answer::NobodyListens);
+        if (deadline.hasExpired())
+            return result(Answer::Silent);
+        ::usleep(20 * 1000);
+    }
+    if (::send(fd, RaiseRequest.constData(), std::size_t(RaiseRequest.size()), MSG_NOSIGNAL)
+        != RaiseRequest.size())
+        return result(errno == EAGAIN ? Answer::Silent : Answer::NobodyListens);
+    QByteArray reply;
+    while (reply.size() < Acknowledgement.size()) {
+        pollfd wait {fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, int(qMin<qint64>(deadline.remainingTime(), 1000)));
+        if (ready < 0 && errno != EINTR)
+            return result(Answer::Silent);
+        if (ready <= 0) {
+            if (deadline.hasExpired())
+                return result(Answer::Silent);
+            continue;
+        }
+        char buffer[8];
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return result(Answer::NobodyListens);
+        if (got > 0)
+            reply.append(buffer, got);
+    }
+    return result(reply.startsWith(Acknowledgement) ? Answer::Acknowledged : Answer::Silent);
 }
 } // namespace
 
@@ -60,74 +150,184 @@ struct SingleInstance::Caller
 {
     std::unique_ptr<QSocketNotifier> notifier;
     QByteArray received;
+    QDeadlineTimer deadline;
 };
 
 SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty())
-        m_path = QDir(folder).filePath(name);
+    QString why;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString folder = QDir::cleanPath(runtime);
+    QStringList reasons;
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivate(folder, name, why, true)) {
+        m_folder = folder;
+    } else {
+        reasons << (runtime.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set") : why);
+        for (const QString &base : {cacheFolder(), TRegistry::ConfigFolder()}) {
+            if (makeOwnFolder(base, name, folder, why)) {
+                m_folder = folder;
+                break;
+            }
+            reasons << why;
+        }
+    }
+    if (m_folder.isEmpty()) {
+        m_refusal = QStringLiteral("%1 cannot start: it found no private folder in which to make "
+                                   "sure that only one copy runs (%2).")
+                        .arg(ApplicationTitle(), reasons.join(QStringLiteral("; ")));
+        return;
+    }
+    m_path = m_folder + u'/' + name;
 }
 
 SingleInstance::~SingleInstance()
 {
-    for (auto &[fd, caller] : m_callers) {
-        caller->notifier.reset();
-        ::close(fd);
-    }
-    if (m_listener >= 0) {
-        delete m_notifier;
-        ::close(m_listener);
-        QFile::remove(m_path);
-    }
+    stopAnswering();
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
-bool SingleInstance::claim(std::function<void()> onRaise)
+void SingleInstance::setTimeouts(int callerMs, int answerMs, int endWaitMs)
+{
+    m_callerTimeoutMs = callerMs;
+    m_answerTimeoutMs = answerMs;
+    m_endWaitMs = endWaitMs;
+}
+
+SingleInstance::Claim SingleInstance::claim(std::function<void()> onRaise)
+{
+    if (m_folder.isEmpty())
+        return Claim::NoFolder;
+    sockaddr_un address;
+    socketAddress(QFile::encodeName(m_path), address);
+    const QByteArray lockPath = QFile::encodeName(m_path + QStringLiteral(".lock"));
+    m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0) {
+        m_refusal
+            = QStringLiteral("%1 cannot start: %2: %3")
+                  .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
+        return Claim::NoFolder;
+    }
+    const QString notResponding
+        = QStringLiteral("%1 is already running but does not respond.").arg(ApplicationTitle());
+
+    // The lock is held by the running copy from its start to its very end; the kernel lets it
+    // go when the process ends, however it ends.
+    const QDeadlineTimer endWait(m_endWaitMs);
+    for (;;) {
+        if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+            break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            m_refusal
+                = QStringLiteral("%1 cannot start: %2: %3")
+                      .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
+            return Claim::NoFolder;
+        }
+        switch (askRunningCopy(address, QDeadlineTimer(m_answerTimeoutMs))) {
+        case Answer::Acknowledged:
+            return Claim::Raised;
+        case Answer::Silent:
+            m_refusal = notResponding;
+            return Claim::NoAnswer;
+        case Answer::NobodyListens:
+            // The copy is ending (or has only just started): wait for its end.
+            if (endWait.hasExpired()) {
+                m_refusal = notResponding;
+                return Claim::NoAnswer;
+            }
+            ::usleep(50 * 1000);
+            break;
+        }
+    }
+
+    m_onRaise = std::move(onRaise);
+    if (!listenHere()) {
+        // Later starts find the lock taken and nobody listening: they wait for this copy to
+        // end, and then start. Never two copies at once.
+        m_path.clear();
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopAnswering);
+    return Claim::Only;
+}
+
+bool SingleInstance::listenHere()
 {
     sockaddr_un address;
     if (!socketAddress(QFile::encodeName(m_path), address))
-        return true;
-    // Two copies started at once must not both find nobody and both listen: the look and the
-    // listen happen under a lock (a lock left by a killed copy counts as free).
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.tryLock(LockTimeoutMs);
-
-    if (askRunningCopy(address))
         return false;
-
-    // Nobody answers: whatever is left at the path belonged to a copy that was killed.
+    // We hold the lock: whatever is left at the path belonged to a copy that has ended.
     ::unlink(address.sun_path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return true;
+        return false;
     const mode_t oldMask = ::umask(0077); // only this user may connect
     const bool bound
         = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::umask(oldMask);
     if (!bound || ::listen(fd, 8) != 0) {
         ::close(fd);
-        return true;
+        return false;
     }
     m_listener = fd;
-    m_onRaise = std::move(onRaise);
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::accept);
+    m_callerTimer = new QTimer(this);
+    m_callerTimer->setSingleShot(true);
+    connect(m_callerTimer, &QTimer::timeout, this, &SingleInstance::dropLateCallers);
     return true;
+}
+
+void SingleInstance::stopAnswering()
+{
+    while (!m_callers.empty())
+        drop(m_callers.begin()->first);
+    if (m_listener < 0)
+        return;
+    delete std::exchange(m_notifier, nullptr);
+    delete std::exchange(m_callerTimer, nullptr);
+    ::close(std::exchange(m_listener, -1));
+    QFile::remove(m_path);
 }
 
 void SingleInstance::accept()
 {
-    for (;;) {
+    while (m_listener >= 0 && m_callers.size() < std::size_t(MaxCallers)) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
-            return; // EAGAIN: no one else is waiting
+        if (fd < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return; // no one else is waiting
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            // Out of file descriptors or memory: the caller stays queued; try again later
+            // rather than at once and for ever.
+            pauseAccepting(AcceptPauseMs);
+            return;
+        }
         auto caller = std::make_unique<Caller>();
+        caller->deadline = QDeadlineTimer(m_callerTimeoutMs);
         caller->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(
             caller->notifier.get(), &QSocketNotifier::activated, this, [this, fd] { read(fd); });
         m_callers.emplace(fd, std::move(caller));
+        if (!m_callerTimer->isActive())
+            m_callerTimer->start(m_callerTimeoutMs);
         read(fd);
     }
+    // As many callers as are served at once: the rest wait in the queue.
+    if (m_notifier && m_callers.size() >= std::size_t(MaxCallers))
+        m_notifier->setEnabled(false);
+}
+
+void SingleInstance::pauseAccepting(int ms)
+{
+    if (!m_notifier)
+        return;
+    m_notifier->setEnabled(false);
+    QTimer::singleShot(ms, this, [this] {
+        if (m_notifier && m_callers.size() < std::size_t(MaxCallers))
+            m_notifier->setEnabled(true);
+    });
 }
 
 void SingleInstance::read(int fd)
@@ -138,20 +338,54 @@ void SingleInstance::read(int fd)
     Caller &caller = *found->second;
     char buffer[64];
     ssize_t got;
-    while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0
-        && caller.received.size() < RaiseRequest.size())
+    while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
         caller.received.append(buffer, got);
+        if (caller.received.size() >= RaiseRequest.size())
+            break;
+    }
     const bool complete = caller.received.size() >= RaiseRequest.size();
     const bool ended
         = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     if (!complete && !ended)
         return; // the rest of the request is still on its way
-    const bool raise = caller.received.startsWith(RaiseRequest);
+    const bool raise = caller.received == RaiseRequest;
+    if (raise) {
+        [[maybe_unused]] const ssize_t sent = ::send(fd, Acknowledgement.constData(),
+            std::size_t(Acknowledgement.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    drop(fd);
+    if (raise && m_onRaise)
+        m_onRaise();
+}
+
+void SingleInstance::drop(int fd)
+{
+    const auto found = m_callers.find(fd);
+    if (found == m_callers.end())
+        return;
     found->second->notifier->setEnabled(false);
     // The notifier may be the sender of this call: let it go once control is back in the loop.
     found->second->notifier.release()->deleteLater();
     m_callers.erase(found);
     ::close(fd);
-    if (raise && m_onRaise)
-        m_onRaise();
+    if (m_notifier && m_callers.size() < std::size_t(MaxCallers))
+        m_notifier->setEnabled(true);
+}
+
+// Callers that have not sent their whole request in time are dropped; the timer then waits for
+// the next one's time, and rests when none is left.
+void SingleInstance::dropLateCallers()
+{
+    qint64 next = -1;
+    for (auto it = m_callers.begin(); it != m_callers.end();) {
+        const int fd = it->first;
+        const qint64 left = it->second->deadline.remainingTime();
+        ++it;
+        if (left <= 0)
+            drop(fd);
+        else if (next < 0 || left < next)
+            next = left;
+    }
+    if (next >= 0 && m_callerTimer)
+        m_callerTimer->start(int(next));
 }

@@ -1,12 +1,12 @@
 // Line split and version comparison of the update check.
 #include "version_file.h"
 
-QList<QByteArray> SplitVersionFileLines(QByteArrayView text)
+QList<QByteArray> SplitVersionFileLines(QByteArrayView text, qsizetype maxLines)
 {
     QList<QByteArray> lines;
     const char *p = text.data();
     const char *const end = p + text.size();
-    while (p != end && *p != '\0') {
+    while (p != end && *p != '\0' && lines.size() != maxLines) {
         const char *start = p;
         while (p != end && *p != '\0' && *p != '\n' && *p != '\r')
             ++p;
@@ -33,7 +33,7 @@ bool IsNewerVersion(QByteArrayView candidate, QByteArrayView current)
 
 UpdateOutcome OutcomeOfVersionFile(QByteArrayView body, QByteArrayView currentVersion)
 {
-    const QList<QByteArray> lines = SplitVersionFileLines(body);
+    const QList<QByteArray> lines = SplitVersionFileLines(body, VersionLineIndex + 1);
     if (lines.isEmpty())
         return UpdateOutcome::UpToDate;
     if (lines.size() <= VersionLineIndex)

@@ -82,6 +82,41 @@ void readRowsAndOptions(
         table.EndLevels[k] = integer(rowValue("End", k));
     }
 }
+// Keeps the file that loading did not read whole beside itself, and says so; when no copy can be
+// made, the save at the end must leave the file alone.
+StoreLoad keepAside(TRegistry &registry, const QString &file)
+{
+    StoreLoad result;
+    const QString what = registry.HasSection()
+        ? QStringLiteral("Some of the options and high scores in %1 could not be read.").arg(file)
+        : QStringLiteral("No options or high scores could be read from %1.").arg(file);
+    const QString copy = registry.KeepCopy();
+    if (copy.isEmpty()) {
+        result.canSave = false;
+        result.notice = what.chopped(1)
+            + QStringLiteral(", and the file could not be kept aside (%1). It is left as it is: "
+                             "options and scores cannot be kept this time.")
+                  .arg(registry.LastError());
+        return result;
+    }
+    result.notice = what
+        + QStringLiteral(" The file is kept as it was in %1.").arg(QDir::toNativeSeparators(copy));
+    if (registry.FileCut()) {
+        result.notice += QStringLiteral(" It is larger than %1 MiB: only its first %1 MiB were "
+                                        "read, and only they are in the copy.")
+                             .arg(TRegistry::ReadingLimit / (1024 * 1024));
+    }
+    return result;
+}
+
+// The settings file is a link to a file that is not one: that file is never written.
+QString linkReplacedNotice(const TRegistry &registry, const QString &file)
+{
+    return QStringLiteral("%1 is a link to %2, which holds no options or high scores of the game. "
+                          "That file is left as it is; when the game ends, its options and scores "
+                          "are kept in a file of their own in place of the link.")
+        .arg(file, QDir::toNativeSeparators(registry.FilePath()));
+}
 } // namespace
 
 QString SettingsFilePath()
@@ -125,21 +160,14 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
             for (const QString &name : order.mid(order.indexOf(reading)))
                 unread = unread || registry.ValueExists(name);
         }
-        if (unread) {
-            const QString copy = registry.KeepCopy();
-            if (!copy.isEmpty()) {
-                result.notice = QStringLiteral("Some of the options and high scores in %1 could "
-                                               "not be read. The file is kept as it was in %2.")
-                                    .arg(file, QDir::toNativeSeparators(copy));
-            } else {
-                result.canSave = false;
-                result.notice = QStringLiteral("Some of the options and high scores in %1 could "
-                                               "not be read, and the file could not be kept "
-                                               "aside (%2). It is left as it is: options and "
-                                               "scores cannot be kept this time.")
-                                    .arg(file, registry.LastError());
-            }
-        }
+        // So must a file that held more than the reading found: lines that look like values
+        // but could not be read, no section of ours, or more than is ever read. A file that a
+        // link leads to and that holds nothing of ours is not replaced at all.
+        unread = unread || (!registry.ReadWhole() && registry.SavesOverFile());
+        if (unread)
+            result = keepAside(registry, file);
+        else if (!registry.SavesOverFile())
+            result.notice = linkReplacedNotice(registry, file);
     } else if (!registry.LastError().isEmpty()) {
         result.canSave = false;
         result.notice = QStringLiteral("%1. Options and scores cannot be kept this time.")
@@ -167,6 +195,10 @@ void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &t
             throw ERegistryException(QStringLiteral("Failed to open key %1 (%2)")
                                          .arg(key, QDir::toNativeSeparators(SettingsFilePath())));
     }
+    // A file that changed since loading into one that is not read whole is kept first (the
+    // copy made at start-up serves when it is the same).
+    if (!registry.ReadWhole() && registry.SavesOverFile() && registry.KeepCopy().isEmpty())
+        throw ERegistryException(registry.LastError());
     writeRowsAndOptions(registry, settings, table, false);
     if (!registry.CloseKey())
         throw ERegistryException(registry.LastError());

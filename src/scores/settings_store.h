@@ -34,16 +34,22 @@ struct StoreLoad
 // with the current (initial) values. Throws ERegistryException "Failed to create key ..." when
 // the key can be neither opened nor created.
 //
-// Nothing stored is lost for good: when the reading ended early while the file holds values, the
-// file is first kept beside itself as a backup that no save overwrites (<file>.bak, or
-// <file>.N.bak), and the notice says where. A file that exists but cannot be read (no
-// permission, a folder in its place) is left alone: the notice names it and the reason, and the
-// save at the end must not replace it (canSave false), as when no backup could be made.
+// Nothing stored is lost for good: a file that exists and holds anything is replaced only when
+// everything it held was read. When the reading ended early while the file holds values, found
+// no section of ours, or left lines that look like values unread (or the file is larger than the
+// store ever reads), the file is first kept in the settings folder as a backup that no save
+// overwrites (<file>.bak, or <file>.N.bak; of a file larger than the reading limit only what is
+// read), and the notice says where. A file that a link in the settings file's place leads to and
+// that holds no section of ours is never written: the notice says so, and the save replaces the
+// link instead. A file that exists but cannot be read (no permission, a folder in its place) is
+// left alone: the notice names it and the reason, and the save at the end must not replace it
+// (canSave false), as when no backup could be made.
 StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
 
-// Writes all 56 values (creating the key if needed) and saves the file as a whole. Throws an
-// ERegistryException with the reason when the key cannot be created, opened or saved; the
-// previous file then stays as it was.
+// Writes all 56 values (creating the key if needed) and saves the file as a whole; a file that is
+// not read whole at that moment is kept first as at loading. Throws an ERegistryException with
+// the reason when the key cannot be created, opened, kept or saved; the previous file then stays
+// as it was.
 void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table);
 
 // The file that holds the key: $XDG_CONFIG_HOME/Venmoor/Stakko.reg, or

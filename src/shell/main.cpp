@@ -23,18 +23,25 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     std::unique_ptr<TMainForm> window;
-    // A copy started while another runs brings that one to the front and ends here.
+    // A copy started while another runs brings that one to the front and ends here; one that
+    // gets no answer says so.
     SingleInstance instance;
-    if (!instance.claim([&window] {
-            if (window)
-                BringToFront(*window);
-        }))
+    switch (instance.claim([&window] { BringToFront(window.get()); })) {
+    case SingleInstance::Claim::Only:
+        break;
+    case SingleInstance::Claim::Raised:
         return 0;
+    case SingleInstance::Claim::NoAnswer:
+    case SingleInstance::Claim::NoFolder:
+        ShowErrorMessage(instance.refusal());
+        return 1;
+    }
 
     try {
         window = std::make_unique<TMainForm>();
     } catch (const std::exception &error) {
         MainForm = nullptr;
+        instance.stopAnswering(); // this copy is ending: a new start waits for its end
         ShowException(error);
         return 0;
     }

@@ -44,6 +44,16 @@ void BringToFront(TMainForm &window)
     }
 }
 
+void BringToFront(TMainForm *window)
+{
+    if (window) {
+        BringToFront(*window);
+    } else if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
 void EndSession(TMainForm &window)
 {
     for (TNewScoreForm *dialog : window.findChildren<TNewScoreForm *>()) {

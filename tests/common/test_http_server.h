@@ -1,6 +1,8 @@
 // Local servers for the HTTP tests, on 127.0.0.1: a small HTTP server that records each request
-// and answers with a fixed reply (or holds it back until released), a port that refuses every
-// connection, and a listener whose accept queue is full, so that a connect to it never completes.
+// and answers with a fixed reply (or holds it back until released), optionally followed by a
+// stream of bytes made as the client takes them (a reply of any size, or one that never ends); a
+// port that refuses every connection; and a listener whose accept queue is full, so that a
+// connect to it never completes.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +13,7 @@
 #include <QUrl>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,6 +66,19 @@ public:
                 answer(socket);
     }
 
+    // The names of the headers of request i, in their order.
+    QList<QByteArray> headerNames(int i) const
+    {
+        QList<QByteArray> names;
+        const QList<QByteArray> lines = requests.value(i).split('\n');
+        for (const QByteArray &line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                names.append(line.left(colon).trimmed());
+        }
+        return names;
+    }
+
     // The value of a header of request i, or a null array when it is not there.
     QByteArray header(int i, const QByteArray &name) const
     {
@@ -77,17 +93,44 @@ public:
 
     QTcpServer server;
     QByteArray response = ok("");
+    // What follows the response: stream(n) gives the next piece once n bytes of it are sent, and
+    // an empty piece ends the reply. Pieces are made only as the client takes them.
+    std::function<QByteArray(qint64 sent)> stream;
     bool hold = false; // hold replies back until release()
     bool closeWithoutReply = false;
     QList<QByteArray> requests;
     QList<QPointer<QTcpSocket>> held;
+    qint64 streamed = 0; // bytes of the stream handed to the system, all connections
+    bool streamEnded = false; // the last stream ran to its end
 
 private:
     void answer(QTcpSocket *socket)
     {
-        if (!closeWithoutReply)
-            socket->write(response);
-        socket->disconnectFromHost();
+        if (closeWithoutReply || !stream) {
+            if (!closeWithoutReply)
+                socket->write(response);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(response);
+        streamEnded = false;
+        auto sent = std::make_shared<qint64>(0);
+        auto more = [this, socket, sent] {
+            while (socket->state() == QAbstractSocket::ConnectedState
+                && socket->bytesToWrite() < 64 * 1024) {
+                const QByteArray piece = stream(*sent);
+                if (piece.isEmpty()) {
+                    streamEnded = true;
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(piece);
+                *sent += piece.size();
+                streamed += piece.size();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
     }
 };
 

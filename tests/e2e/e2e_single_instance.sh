@@ -2,6 +2,11 @@
 # End-to-end: one copy per user. Under Xvfb with a window manager, the game is minimised; a
 # second start brings it back to the front and ends at once with status 0. Then the first copy
 # is killed (its socket stays behind): the next start still comes up, and ends cleanly.
+# A stopped copy (SIGSTOP): twelve starts at once each show the game's error box within a few
+# seconds (none hangs) and end with status 1 once it is closed. A copy in its exit save, held
+# there by the box of a save that failed: a new start waits for it to end, then starts as the
+# game; one that waits longer than ten seconds says the game does not respond. Without
+# XDG_RUNTIME_DIR the rule still holds.
 # Usage: e2e_single_instance.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_single_instance.sh path/to/stakko}
@@ -49,7 +54,112 @@ third=$!
 stakko_pids+=("$third")
 stakko_wait_for_window >/dev/null || fail "after a killed copy the next start did not come up"
 sleep 0.5
-kill -TERM "$third"
+echo "after a killed copy: the next start comes up"
+
+# The windows of process $1 that are not the game's 589-pixel main window: its boxes.
+boxes_of() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" != 589 ] && echo "$id"
+    done
+}
+# Waits up to $2 tenths of a second for process $1 to show a box; prints its id.
+wait_for_box() {
+    local box
+    for _ in $(seq "$2"); do
+        box=$(boxes_of "$1" | head -n 1)
+        [ -n "$box" ] && { echo "$box"; return 0; }
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+main_window_of() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = 589 ] && echo "$id"
+    done
+}
+
+# A stopped copy: every start tells the player and ends with status 1; none hangs.
+kill -STOP "$third"
+starts=()
+for i in $(seq 12); do
+    "$game" >"$scratch/start$i.log" 2>&1 &
+    starts+=($!)
+    stakko_pids+=($!)
+done
+for pid in "${starts[@]}"; do
+    box=$(wait_for_box "$pid" 150) || fail "a start while the first copy is stopped showed no box"
+    xdotool windowfocus --sync "$box" key Return
+    wait_for_end "$pid" 50
+    [ "$status" = 1 ] || fail "a start while the first copy is stopped ended with $status"
+done
+kill -CONT "$third"
+"$game" >"$scratch/after-stop.log" 2>&1 &
+pid=$!
+stakko_pids+=("$pid")
+wait_for_end "$pid" 50
+[ "$status" = 0 ] || fail "once the first copy runs again, a start did not raise it ($status)"
+echo "stopped copy: twelve starts each told the player and ended with 1"
+
+# A copy in its exit save: its settings file cannot be replaced (a folder now stands in its
+# place), so the save's error box holds it there. Sets exit_box.
+hold_in_exit_save() {
+    rm -f "$settings" && mkdir "$settings"
+    kill -TERM "$1"
+    exit_box=$(wait_for_box "$1" 100) || fail "the exit save's error box did not show"
+}
+settings=$XDG_CONFIG_HOME/Venmoor/Stakko.reg
+hold_in_exit_save "$third"
+"$game" >"$scratch/waiting.log" 2>&1 &
+waiting=$!
+stakko_pids+=("$waiting")
+# It must neither end nor show anything while the first copy ends.
+for _ in $(seq 30); do
+    kill -0 "$waiting" 2>/dev/null || fail "a start during the exit save ended instead of waiting"
+    [ -z "$(xdotool search --onlyvisible --pid "$waiting" 2>/dev/null)" ] \
+        || fail "a start during the exit save showed a window"
+    sleep 0.1
+done
+rmdir "$settings"
+xdotool windowfocus --sync "$exit_box" key Return
 wait_for_end "$third" 100
-[ "$status" = 0 ] || fail "the program did not end cleanly on SIGTERM ($status)"
+[ "$status" = 0 ] || fail "the first copy ended with $status after its exit box"
+for _ in $(seq 100); do [ -n "$(main_window_of "$waiting")" ] && break; sleep 0.1; done
+[ -n "$(main_window_of "$waiting")" ] || fail "the waiting start did not come up once the first ended"
+echo "exit save: a new start waited for the first copy to end, then came up"
+
+# A copy whose exit box stays open longer than a start waits: that start says so and ends.
+hold_in_exit_save "$waiting"
+"$game" >"$scratch/too-long.log" 2>&1 &
+too_long=$!
+stakko_pids+=("$too_long")
+box=$(wait_for_box "$too_long" 150) || fail "a start that waited ten seconds showed no box"
+kill -0 "$waiting" 2>/dev/null || fail "the first copy ended while its box was open"
+xdotool windowfocus --sync "$box" key Return
+wait_for_end "$too_long" 50
+[ "$status" = 1 ] || fail "a start that waited too long ended with $status"
+rmdir "$settings"
+xdotool windowfocus --sync "$exit_box" key Return
+wait_for_end "$waiting" 100
+[ "$status" = 0 ] || fail "the copy in its exit save ended with $status"
+echo "exit save held open: a start that waited ten seconds told the player and ended with 1"
+
+# Without a runtime folder the game makes its own under the cache folder: still one copy.
+(
+    unset XDG_RUNTIME_DIR
+    export XDG_CACHE_HOME=$scratch/cache
+    "$game" >"$scratch/no-runtime.log" 2>&1 &
+    first=$!
+    echo "$first" >"$scratch/no-runtime.pid"
+    stakko_wait_for_window >/dev/null || exit 1
+    "$game" >"$scratch/no-runtime2.log" 2>&1
+    echo "$?" >"$scratch/no-runtime.status"
+    [ "$(stat -c %a "$XDG_CACHE_HOME/Venmoor/Stakko-runtime")" = 700 ] || exit 2
+    kill -TERM "$first"
+    wait "$first"
+) || fail "without XDG_RUNTIME_DIR: the first copy did not come up, or its folder is not private"
+[ "$(cat "$scratch/no-runtime.status")" = 0 ] || fail "without XDG_RUNTIME_DIR a second copy ran"
+echo "no runtime folder: one copy, in a private folder of its own"
 echo "PASS"

@@ -1,21 +1,48 @@
-// THttpClient against servers the test starts on 127.0.0.1: the request it sends, what counts as
-// success, the cookie jar, no proxy, the connect time-out and the wait that keeps events flowing.
+// THttpClient against servers the test starts on 127.0.0.1: the request it sends and nothing more,
+// how it reads each form of reply, what counts as success, the limit on what it reads, no proxy,
+// the connect time-out and the wait that keeps events flowing.
 #include "http_client.h"
 #include "test_http_server.h"
 #include "test_registry.h"
 
+#include <QAbstractSocket>
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+// A field of /proc/self/status in KiB.
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Restarts the count of the process's peak memory (Linux: 5 to clear_refs).
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "1.68\r\n";
+} // namespace
 
 class HttpClientTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // One GET over HTTP/1.1 with exactly the game's User-Agent and Accept headers.
+    // One GET over HTTP/1.1 with what HTTP needs and the game's two fixed headers: the request
+    // line, Host, User-Agent and Accept, and nothing else (no cookies, language or encodings).
     void request()
     {
         TestHttpServer server;
@@ -26,9 +53,33 @@ private slots:
         QCOMPARE(*body, QByteArray("line\r\n"));
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requestLine(0), QByteArray("GET /version.dat HTTP/1.1"));
+        QCOMPARE(server.headerNames(0), QList<QByteArray>({"Host", "User-Agent", "Accept"}));
+        QCOMPARE(server.header(0, "Host"),
+            QByteArray("127.0.0.1:") + QByteArray::number(server.server.serverPort()));
         QCOMPARE(server.header(0, "User-Agent"),
             QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)"));
         QCOMPARE(server.header(0, "Accept"), QByteArray("text/html, */*"));
+        QVERIFY(server.requests[0].endsWith("\r\n\r\n"));
+        QCOMPARE(server.requests[0].count("\r\n"), 5);
+
+        // A query goes with the path; an address without a path asks for "/".
+        QVERIFY(client.get(server.url("/version.dat?x=1%202")));
+        QCOMPARE(server.requestLine(1), QByteArray("GET /version.dat?x=1%202 HTTP/1.1"));
+        QVERIFY(client.get(
+            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.server.serverPort()))));
+        QCOMPARE(server.requestLine(2), QByteArray("GET / HTTP/1.1"));
+    }
+
+    // Only http:// addresses are asked for.
+    void otherSchemes()
+    {
+        TestHttpServer server;
+        THttpClient client;
+        QUrl url = server.url();
+        url.setScheme(QStringLiteral("https"));
+        QVERIFY(!client.get(url));
+        QVERIFY(!client.get(QUrl(QStringLiteral("file:///etc/hostname"))));
+        QCOMPARE(server.requests.size(), 0);
     }
 
     // Only a 2xx status is a success; a redirect is not followed and is a failure.
@@ -67,8 +118,142 @@ private slots:
         QVERIFY(!client.get(server.url()));
     }
 
-    // A cookie the server sets goes back with the next request.
-    void cookies()
+    // Each way a reply can be framed reads as its body; a reply cut short of its framing, or not
+    // an HTTP reply at all, is a failure.
+    void replyForms_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray head = "HTTP/1.1 200 OK\r\n";
+        QTest::newRow("length") << TestHttpServer::ok(versionFile) << true << versionFile;
+        QTest::newRow("chunked") << QByteArray(head
+            + "Transfer-Encoding: chunked\r\n\r\n5;x=y\r\n0.1\r\n\r\nA\r\n0.1\r\n0.1\r\n"
+              "\r\n0\r\nX-Trailer: 1\r\n\r\n")
+                                 << true << QByteArray("0.1\r\n").repeated(3);
+        QTest::newRow("to the end of the connection")
+            << QByteArray(head + "\r\n" + versionFile) << true << versionFile;
+        QTest::newRow("HTTP/1.0, LF line ends")
+            << QByteArray("HTTP/1.0 200 OK\nContent-Length: 3\n\nabc") << true << QByteArray("abc");
+        QTest::newRow("interim reply first")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\n" + TestHttpServer::ok("x")) << true
+            << QByteArray("x");
+        QTest::newRow("204, no body")
+            << TestHttpServer::reply("204 No Content", "") << true << QByteArray();
+        QTest::newRow("length beyond what came")
+            << QByteArray(head + "Content-Length: 9\r\n\r\nabc") << false << QByteArray();
+        QTest::newRow("chunk cut short")
+            << QByteArray(head + "Transfer-Encoding: chunked\r\n\r\n9\r\nabc") << false
+            << QByteArray();
+        QTest::newRow("chunks without their end")
+            << QByteArray(head + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n") << false
+            << QByteArray();
+        QTest::newRow("chunk size not hex")
+            << QByteArray(head + "Transfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n")
+            << false << QByteArray();
+        QTest::newRow("two lengths")
+            << QByteArray(head + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab") << false
+            << QByteArray();
+        QTest::newRow("headers without their end")
+            << QByteArray(head + "Server: x\r\n") << false << QByteArray();
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << false << QByteArray();
+    }
+    void replyForms()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, succeeds);
+        QFETCH(QByteArray, body);
+        TestHttpServer server;
+        server.response = reply;
+        THttpClient client;
+        const auto got = client.get(server.url());
+        QCOMPARE(got.has_value(), succeeds);
+        if (succeeds)
+            QCOMPARE(*got, body);
+    }
+
+    // A reply of up to MaxReplyBytes, headers included, is read; one byte more is a failure.
+    void replyLimit()
+    {
+        QCOMPARE(THttpClient::MaxReplyBytes, 64 * 1024);
+        TestHttpServer server;
+        qsizetype body = THttpClient::MaxReplyBytes;
+        while (TestHttpServer::ok(QByteArray(body, 'a')).size() > THttpClient::MaxReplyBytes)
+            --body;
+        server.response = TestHttpServer::ok(QByteArray(body, 'a'));
+        QCOMPARE(server.response.size(), THttpClient::MaxReplyBytes);
+        THttpClient client;
+        QVERIFY(client.get(server.url()));
+        server.response = TestHttpServer::ok(QByteArray(body + 1, 'a'));
+        QVERIFY(!client.get(server.url()));
+    }
+
+    // Hostile replies: huge, endless, or headers that never end. Each fails as soon as it
+    // passes the limit, without reading the rest (the server could send only a little of it),
+    // while events keep flowing; the test prints the longest pause of the event loop and the
+    // memory the process took at most meanwhile.
+    void hostileReplies_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("piece");
+        const qint64 mb300 = 300 * 1000 * 1000;
+        QTest::newRow("300 MB, length given")
+            << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(mb300) + "\r\n\r\n"
+            << QByteArray(64 * 1024, 'a');
+        QTest::newRow("300 MB to the end of the connection")
+            << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << QByteArray(64 * 1024, 'a');
+        QTest::newRow("endless chunks")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            << "10000\r\n" + QByteArray(0x10000, 'a') + "\r\n";
+        QTest::newRow("endless small chunks")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            << QByteArray("1\r\na\r\n").repeated(4096);
+        QTest::newRow("endless headers") << QByteArray("HTTP/1.1 200 OK\r\n")
+                                         << QByteArray("X-Pad: aaaaaaaa\r\n").repeated(4096);
+        QTest::newRow("one endless header line")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Pad: ") << QByteArray(64 * 1024, 'a');
+    }
+    void hostileReplies()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, piece);
+        const qint64 total = 300 * 1000 * 1000;
+        TestHttpServer server;
+        server.response = head;
+        server.stream = [&](qint64 sent) { return sent < total ? piece : QByteArray(); };
+        THttpClient client;
+
+        qint64 longestPauseMs = 0;
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        connect(&ticker, &QTimer::timeout,
+            [&] { longestPauseMs = qMax(longestPauseMs, sinceTick.restart()); });
+        const qint64 before = statusKiB("VmRSS:");
+        QVERIFY(resetPeakMemory());
+        ticker.start(5);
+        sinceTick.start();
+        QElapsedTimer clock;
+        clock.start();
+        const auto body = client.get(server.url());
+        const qint64 elapsed = clock.elapsed();
+        ticker.stop();
+        const qint64 peakGrowthKiB = statusKiB("VmHWM:") - before;
+        qInfo("%s: failed after %lld ms, the server sent %lld bytes; longest pause of the event "
+              "loop %lld ms; peak memory %lld KiB above the start",
+            QTest::currentDataTag(), elapsed, server.streamed, longestPauseMs, peakGrowthKiB);
+
+        QVERIFY(!body);
+        QVERIFY(!server.streamEnded);
+        QVERIFY2(server.streamed < total / 10, qPrintable(QString::number(server.streamed)));
+        // Bounds far from what reading it all would take (hundreds of megabytes, seconds), and
+        // far above what a machine under load shows.
+        QVERIFY2(peakGrowthKiB < 32 * 1024, qPrintable(QString::number(peakGrowthKiB)));
+        QVERIFY2(longestPauseMs < 1000, qPrintable(QString::number(longestPauseMs)));
+    }
+
+    // A cookie the server sets never goes back.
+    void noCookies()
     {
         TestHttpServer server;
         server.response = TestHttpServer::reply("200 OK", "a", "Set-Cookie: visit=7; Path=/\r\n");
@@ -77,7 +262,7 @@ private slots:
         QVERIFY(client.get(server.url()));
         QCOMPARE(server.requests.size(), 2);
         QVERIFY(server.header(0, "Cookie").isNull());
-        QCOMPARE(server.header(1, "Cookie"), QByteArray("visit=7"));
+        QVERIFY(server.header(1, "Cookie").isNull());
     }
 
     // A proxy set for the whole application is not used.
@@ -135,14 +320,22 @@ private slots:
         QVERIFY(!client.busy());
     }
 
-    // The network stack is set up on the first request, not before.
-    void managerMadeOnFirstUse()
+    // The connection is made on the first request, not before, and closed once the reply is
+    // read.
+    void connectionMadeOnFirstUse()
     {
         THttpClient client;
-        QVERIFY(!client.findChild<QNetworkAccessManager *>());
+        QVERIFY(!client.findChild<QAbstractSocket *>());
         TestHttpServer server;
+        server.hold = true;
+        bool socketMeanwhile = false;
+        QTimer::singleShot(200, &server.server, [&] {
+            socketMeanwhile = client.findChild<QAbstractSocket *>() != nullptr;
+            server.release();
+        });
         QVERIFY(client.get(server.url()));
-        QVERIFY(client.findChild<QNetworkAccessManager *>());
+        QVERIFY(socketMeanwhile);
+        QTRY_VERIFY(!client.findChild<QAbstractSocket *>());
     }
 
     // Without the network module every request fails, sending nothing; once the module is found
@@ -158,7 +351,7 @@ private slots:
         QVERIFY(!gotWithout);
         QVERIFY(!busyAfter);
         QCOMPARE(server.requests.size(), 0);
-        QVERIFY(!client.findChild<QNetworkAccessManager *>());
+        QVERIFY(!client.findChild<QAbstractSocket *>());
         client.disconnectFromHost();
         QVERIFY(client.get(server.url()));
         QCOMPARE(server.requests.size(), 1);

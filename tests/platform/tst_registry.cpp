@@ -5,6 +5,7 @@
 #include "saved_form.h"
 #include "test_registry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +43,25 @@ QByteArray utf16(const QString &text)
 {
     QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     return encoder.encode(text);
+}
+
+// The id of a process that has ended.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Makes the file look last changed that many seconds ago.
+bool age(const QString &path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(
+            QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
 
 // What reading a value gives: the number, the text in quotes, "missing" or "raises".
@@ -417,6 +439,22 @@ private slots:
                                              << zoe;
         QTest::newRow("REGEDIT4 hex(2) in Windows-1252")
             << QByteArray("REGEDIT4\r\n\r\n" + section + "\"V\"=hex(2):5a,6f,eb,00\r\n") << zoe;
+
+        // UTF-16 as iconv and editors write it, without a byte-order mark, in either order; with
+        // the big-endian mark; and with a damaged mark (the pattern of NUL bytes decides).
+        const QString v5 = "Windows Registry Editor Version 5.00\r\n\r\n"
+            + QString::fromUtf8(section) + "\"V\"=\"" + zoe
+            + "\"\r\n\"W\"=hex(2):25,00,41,00,00,00\r\n";
+        const QByteArray little = QStringEncoder(QStringEncoder::Utf16LE).encode(v5);
+        const QByteArray big = QStringEncoder(QStringEncoder::Utf16BE).encode(v5);
+        QTest::newRow("UTF-16LE without a byte-order mark") << little << zoe;
+        QTest::newRow("UTF-16BE without a byte-order mark") << big << zoe;
+        QTest::newRow("UTF-16BE with its byte-order mark") << "\xfe\xff" + big << zoe;
+        QTest::newRow("UTF-16LE, mark damaged") << QByteArray("\xff\x00", 2) + little << zoe;
+        QTest::newRow("UTF-16LE, mark of the other order") << "\xfe\xff" + little << zoe;
+        QTest::newRow("UTF-16BE, mark damaged") << "\xfe\xfd" + big << zoe;
+        QTest::newRow("UTF-16LE without a mark, NUL bytes after it")
+            << little + QByteArray(20000, '\0') << zoe;
     }
     void readEncodings()
     {
@@ -426,6 +464,10 @@ private slots:
         TRegistry registry;
         QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadString("V"), name);
+        QVERIFY(registry.ReadWhole());
+        // The version 5 header, behind any mark, still says that hex(2) text is UTF-16.
+        if (registry.ValueExists("W"))
+            QCOMPARE(registry.ReadString("W"), QStringLiteral("%A"));
     }
 
     // A save whose sync to the disk fails (an I/O error) is not renamed into place: the old file
@@ -451,23 +493,95 @@ private slots:
             QStringList {"Stakko.reg"});
     }
 
-    // Temporary files of our own that a killed save left (<file>.XXXXXX) go at the next save;
-    // other files beside the key's stay.
+    // A temporary file of a save that was killed (<file>.<pid>.stakko-temp) goes at a later save
+    // once its process has ended and it is a minute old. A save in progress in another copy (its
+    // process runs, or its file is fresh) keeps its file, and so does every file a player made,
+    // whatever its name.
     void staleTemporariesRemoved()
     {
         writeAll(keyFile(), Head);
         const QString folder = QFileInfo(keyFile()).absolutePath();
-        const QStringList kept {"Other.reg.Ab3dE9", "Stakko.reg", "Stakko.reg.2.bak",
-            "Stakko.reg.bak", "Stakko.reg.notes.txt", "Stakko.reg.x-1234"};
-        for (const QString &name : kept + QStringList {"Stakko.reg.Ab3dE9", "Stakko.reg.000000"}) {
+        const QByteArray dead = QByteArray::number(endedProcess());
+        const QByteArray alive = QByteArray::number(qint64(::getppid()));
+        const QStringList kept {"Other.reg.Ab3dE9", "Stakko.reg", "Stakko.reg.000000",
+            "Stakko.reg.2.bak", "Stakko.reg.Ab3dE9", "Stakko.reg.Before",
+            "Stakko.reg." + alive + ".stakko-temp", "Stakko.reg." + dead + ".stakko-temp.txt",
+            "Stakko.reg.backup", "Stakko.reg.bak", "Stakko.reg.notes.txt", "Stakko.reg.x-1234",
+            "fresh." + dead + ".stakko-temp"};
+        const QStringList stale {"Stakko.reg." + dead + ".stakko-temp",
+            "Stakko.reg.bak." + dead + ".stakko-temp", "Other.reg." + dead + ".stakko-temp"};
+        for (const QString &name : kept + stale) {
             if (name != "Stakko.reg")
                 writeAll(folder + '/' + name, "x");
+            if (!name.startsWith("fresh"))
+                QVERIFY(age(folder + '/' + name, 61));
         }
         TRegistry registry;
         QVERIFY(registry.OpenKey(Key, false));
         registry.WriteInteger("V", 1);
         QVERIFY(registry.CloseKey());
-        QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    }
+
+    // Only the settings folder is cleaned: through a link, the folder of the file it leads to is
+    // left alone, whatever it holds.
+    void noCleaningBesideTheTarget()
+    {
+        const QString elsewhere = m_config->path() + "/elsewhere";
+        const QString stale
+            = elsewhere + "/shared.reg." + QString::number(endedProcess()) + ".stakko-temp";
+        writeAll(elsewhere + "/shared.reg", Head);
+        writeAll(stale, "x");
+        QVERIFY(age(stale, 120));
+        QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+        QVERIFY(QFile::link(elsewhere + "/shared.reg", keyFile()));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        registry.WriteInteger("V", 1);
+        QVERIFY(registry.CloseKey());
+        QVERIFY(QFile::exists(stale));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files).size(), 2);
+    }
+
+    // Two copies saving the same key at once each complete every save, and the file is always
+    // one of them whole.
+    void twoCopiesSavingAtOnce()
+    {
+        writeAll(keyFile(), Head);
+        std::vector<pid_t> copies;
+        for (const char *name : {"first", "second"}) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                bool ok = true;
+                for (int i = 0; i < 60 && ok; ++i) {
+                    TRegistry registry;
+                    ok = registry.OpenKey(Key, false);
+                    registry.WriteString("Name0", QString::fromLatin1(name).repeated(200));
+                    ok = registry.CloseKey() && ok;
+                    if (!ok)
+                        std::fprintf(stderr, "%s\n", qPrintable(registry.LastError()));
+                }
+                ::_exit(ok ? 0 : 1);
+            }
+            copies.push_back(child);
+        }
+        for (pid_t child : copies) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QVERIFY(registry.ReadWhole());
+        const QString name = registry.ReadString("Name0");
+        QVERIFY2(name == QString("first").repeated(200) || name == QString("second").repeated(200),
+            qPrintable(name.left(20)));
+        QCOMPARE(QDir(QFileInfo(keyFile()).absolutePath()).entryList(QDir::Files),
+            QStringList {"Stakko.reg"});
     }
 
     // A symbolic link in the key file's place stays a link: the save replaces its target.
@@ -484,6 +598,138 @@ private slots:
         QVERIFY(QFileInfo(keyFile()).isSymLink());
         QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadInteger("V"), 7);
+    }
+
+    // A chain of links (absolute and relative, one through a linked folder) is followed to its
+    // end: that file is read and replaced, and every link stays as it was.
+    void saveThroughChainOfLinks()
+    {
+        const QString base = m_config->path();
+        writeAll(base + "/real/final.reg", Head + "\"V\"=dword:00000003\n");
+        QVERIFY(QFile::link(base + "/real", base + "/folder-link"));
+        QVERIFY(QFile::link("folder-link/final.reg", base + "/second"));
+        QVERIFY(QFile::link(base + "/second", base + "/first"));
+        QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+        QVERIFY(QFile::link("../first", keyFile()));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadInteger("V"), 3);
+        QVERIFY(registry.ReadWhole());
+        QVERIFY(registry.SavesOverFile());
+        registry.WriteInteger("V", 8);
+        QVERIFY(registry.CloseKey());
+        for (const QString &link :
+            {keyFile(), base + "/first", base + "/second", base + "/folder-link"})
+            QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(link));
+        QVERIFY(readAll(base + "/real/final.reg").contains(utf16("\"V\"=dword:00000008").mid(2)));
+        QCOMPARE(QDir(base + "/real").entryList(QDir::Files), QStringList {"final.reg"});
+    }
+
+    // A link to a file that holds no section of the key (a text file of the player's) does not
+    // make that file a settings file: the save replaces the link and leaves the file alone.
+    void linkToAnotherFile()
+    {
+        const QString notes = m_config->path() + "/notes.txt";
+        const QByteArray text = "shopping: milk, \"bread\"\n[other]\n";
+        writeAll(notes, text);
+        QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+        QVERIFY(QFile::link(notes, keyFile()));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QVERIFY(!registry.HasSection());
+        QVERIFY(!registry.ReadWhole());
+        QVERIFY(!registry.SavesOverFile());
+        QCOMPARE(registry.FilePath(), notes);
+        registry.WriteInteger("V", 1);
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(readAll(notes), text);
+        QVERIFY(!QFileInfo(keyFile()).isSymLink());
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadInteger("V"), 1);
+        QVERIFY(registry.ReadWhole());
+    }
+
+    // Links that loop make a file that cannot be read: OpenKey says why and creates nothing.
+    void linksThatLoop()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+        QVERIFY(QFile::link(keyFile() + ".other", keyFile()));
+        QVERIFY(QFile::link(keyFile(), keyFile() + ".other"));
+        TRegistry registry;
+        QVERIFY(!registry.OpenKey(Key, false));
+        QCOMPARE(
+            registry.LastError(), "Failed to read " + keyFile() + ": " + qt_error_string(ELOOP));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.CreateKey(Key));
+        QVERIFY(QFileInfo(keyFile()).isSymLink());
+    }
+
+    // Whether a file was read whole: to its end, with the key's section, and every line that
+    // looks like a value read as one of the key.
+    void readWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("section");
+        const QByteArray value = "\"V\"=dword:00000001\n";
+        QTest::newRow("the key with values") << QByteArray(Head + value) << true << true;
+        QTest::newRow("the key without values") << Head << true << true;
+        QTest::newRow("empty file") << QByteArray() << true << false;
+        QTest::newRow("blank lines") << QByteArray(" \r\n\n\t\n") << true << false;
+        QTest::newRow("comments and a line of junk")
+            << QByteArray(Head + "; a note\njunk\n" + value) << true << true;
+        QTest::newRow("a value that cannot be read")
+            << QByteArray(Head + value + "\"W\"=dword:0000000x\n") << false << true;
+        QTest::newRow("a value cut at its end")
+            << QByteArray(Head + value + "\"W\"=\"open") << false << true;
+        QTest::newRow("a value of another key")
+            << QByteArray(Head + value + "[HKEY_CURRENT_USER\\Software\\Other]\n" + value) << false
+            << true;
+        QTest::newRow("a default value") << QByteArray(Head + "@=\"x\"\n" + value) << false << true;
+        QTest::newRow("values before the section")
+            << QByteArray("REGEDIT4\n" + value + Head.mid(9)) << false << true;
+        QTest::newRow("no section: another key")
+            << QByteArray("REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Other]\n") << false << false;
+        QTest::newRow("no section: a damaged section line")
+            << QByteArray(Head).replace("USER", "USEZ") + value << false << false;
+        QTest::newRow("no section: plain text") << QByteArray("hello\n") << false << false;
+        QTest::newRow("a value twice: the last wins, both read")
+            << QByteArray(Head + value + value) << true << true;
+    }
+    void readWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, whole);
+        QFETCH(bool, section);
+        writeAll(keyFile(), file);
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadWhole(), whole);
+        QCOMPARE(registry.HasSection(), section);
+        QVERIFY(!registry.FileCut());
+        QVERIFY(registry.SavesOverFile());
+    }
+
+    // A file larger than the reading limit (here a sparse gigabyte with the key at its start) is
+    // read as far as the limit; its copy holds just that much, and stays sparse on the disk.
+    void hugeSparseFile()
+    {
+        writeAll(keyFile(), Head + "\"V\"=dword:00000001\n");
+        QVERIFY(QFile::resize(keyFile(), qint64(1) << 30));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.ReadInteger("V"), 1);
+        QVERIFY(registry.FileCut());
+        QVERIFY(!registry.ReadWhole());
+        const QString copy = registry.KeepCopy();
+        QCOMPARE(copy, keyFile() + ".bak");
+        QCOMPARE(QFileInfo(copy).size(), TRegistry::ReadingLimit);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &info), 0);
+        QVERIFY2(info.st_blocks * 512 < 1024 * 1024, qPrintable(QString::number(info.st_blocks)));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(Head.size()), Head);
+        QCOMPARE(registry.KeepCopy(), copy); // the same bytes: the copy serves again
     }
 
     // A key file that exists but cannot be read does not open, and LastError names the file and

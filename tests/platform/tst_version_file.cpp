@@ -33,6 +33,20 @@ private slots:
         QCOMPARE(SplitVersionFileLines(text), lines);
     }
 
+    // With a limit only the first lines are kept, and the text after them is not looked at: a
+    // reply of many lines costs no more than its first ones.
+    void splitKeepsFirstLines()
+    {
+        const QByteArray text = "a\nb\rc\r\nd\ne";
+        QCOMPARE(SplitVersionFileLines(text, 3), QByteArrayList({"a", "b", "c"}));
+        QCOMPARE(SplitVersionFileLines(text, 0), QByteArrayList());
+        QCOMPARE(SplitVersionFileLines(text, 9), SplitVersionFileLines(text));
+        QByteArray many = QByteArray("0.1\n").repeated(12) + "1.69\n";
+        many += QByteArray("\n").repeated(60 * 1024);
+        QCOMPARE(SplitVersionFileLines(many, VersionLineIndex + 1).size(), VersionLineIndex + 1);
+        QCOMPARE(int(OutcomeOfVersionFile(many, "1.68")), int(UpdateOutcome::UpdateAvailable));
+    }
+
     // Bytes compared unsigned from the start; a prefix is smaller; only greater is newer.
     void newer_data()
     {

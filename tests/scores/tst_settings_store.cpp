@@ -9,6 +9,7 @@
 #include "test_registry.h"
 
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -37,6 +38,13 @@ QString dump(const GameSettings &s, const HighScoreTable &t)
 }
 
 const QString Initial = QStringLiteral("0 0 0 0 0 2");
+
+// Where a test's settings file lies: in its place, behind a link (to a file that is not one of
+// ours), at the end of a chain of links, or in its place as a sparse file of a gigabyte.
+enum Place { Plain, Link, Chain, Sparse };
+// What loading makes of it: every value read; the file kept in the backup with one notice; or
+// the file a link leads to left alone, with one notice.
+enum Outcome { Read, Kept, LeftAlone };
 const QString Options = QStringLiteral("1 5 3 1 1 0");
 
 // Rows first..first+count-1 of the full table as they load.
@@ -423,6 +431,122 @@ private slots:
         SaveSettingsAndScores(settings, table);
         QCOMPARE(read(path() + ".bak"), file);
         QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), expectedFiles);
+    }
+
+    // Files damaged or written again in another form: each ends with every row either read, or
+    // kept whole in the backup with one notice; nothing the file held is replaced unseen. Links
+    // lead to the file read and written; links to a file that is not a settings file (no section
+    // of ours) leave that file alone.
+    void damagedOrReencoded_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("outcome");
+        const QByteArray saved = SavedForm::of(keyFile(fullTable()));
+        const QString text = SavedForm::text(saved);
+        const auto changed = [&](qsizetype at, char byte) {
+            QByteArray damaged = saved;
+            damaged[at] = byte;
+            return damaged;
+        };
+        const qsizetype section = saved.indexOf(QByteArray("U\0S\0E\0R\0", 8));
+        const qsizetype score3 = saved.indexOf(QByteArray("S\0c\0o\0r\0e\0003", 11));
+        QTest::newRow("as saved") << saved << int(Plain) << int(Read);
+        QTest::newRow("section line, one byte") << changed(section, 'Z') << int(Plain) << int(Kept);
+        QTest::newRow("section line, its bracket")
+            << changed(saved.indexOf(QByteArray("[\0H\0K\0", 6)), '(') << int(Plain) << int(Kept);
+        QTest::newRow("byte-order mark, first byte") << changed(0, 'x') << int(Plain) << int(Read);
+        QTest::newRow("byte-order mark, second byte")
+            << changed(1, '\0') << int(Plain) << int(Read);
+        QTest::newRow("byte-order mark of the other order")
+            << "\xfe\xff" + saved.mid(2) << int(Plain) << int(Read);
+        QTest::newRow("a value's name") << changed(score3, 'Z') << int(Plain) << int(Kept);
+        QTest::newRow("a line end inside a value")
+            << changed(score3 + 16, '\n') << int(Plain) << int(Kept);
+        QTest::newRow("UTF-16LE without a byte-order mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text)) << int(Plain)
+            << int(Read);
+        QTest::newRow("UTF-16BE without a byte-order mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text)) << int(Plain)
+            << int(Read);
+        QTest::newRow("UTF-16BE with its byte-order mark") << QByteArray(
+            QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom).encode(text))
+                                                           << int(Plain) << int(Read);
+        QTest::newRow("link to a text file")
+            << QByteArray("my notes\n\"quoted\"\n") << int(Link) << int(LeftAlone);
+        QTest::newRow("chain of links") << saved << int(Chain) << int(Read);
+        QTest::newRow("chain of links to a file with its section damaged")
+            << changed(section, 'Z') << int(Chain) << int(LeftAlone);
+        QTest::newRow("sparse gigabyte") << saved << int(Sparse) << int(Kept);
+    }
+    void damagedOrReencoded()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, place);
+        QFETCH(int, outcome);
+        const QString config = m_config->path();
+        QString written = path(); // the file that holds the bytes
+        QVERIFY(QDir().mkpath(config + "/Venmoor"));
+        if (place == Link || place == Chain) {
+            written = config + "/elsewhere/target.reg";
+            QVERIFY(QDir().mkpath(config + "/elsewhere"));
+            const QString first = place == Chain ? config + "/first" : written;
+            if (place == Chain)
+                QVERIFY(QFile::link("elsewhere/target.reg", first));
+            QVERIFY(QFile::link(first, path()));
+        }
+        QVERIFY(write(written, file));
+        if (place == Sparse)
+            QVERIFY(QFile::resize(written, qint64(1) << 30));
+
+        GameSettings settings;
+        HighScoreTable table;
+        const StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(loaded.canSave);
+        const QString backup = path() + ".bak";
+        switch (Outcome(outcome)) {
+        case Read:
+            QCOMPARE(loaded.notice, QString());
+            QCOMPARE(dump(settings, table), Options + rows(0, 10));
+            QVERIFY(!QFile::exists(backup));
+            break;
+        case Kept:
+            QVERIFY2(loaded.notice.contains(" The file is kept as it was in " + backup + "."),
+                qPrintable(loaded.notice));
+            QCOMPARE(read(backup).left(file.size()), file);
+            if (place == Sparse) {
+                QVERIFY(loaded.notice.endsWith(" It is larger than 16 MiB: only its first 16 MiB "
+                                               "were read, and only they are in the copy."));
+                QCOMPARE(QFileInfo(backup).size(), TRegistry::ReadingLimit);
+            }
+            break;
+        case LeftAlone:
+            QCOMPARE(loaded.notice,
+                path() + " is a link to " + written
+                    + ", which holds no options or high scores of the game. That file is left as "
+                      "it is; when the game ends, its options and scores are kept in a file of "
+                      "their own in place of the link.");
+            QVERIFY(!QFile::exists(backup));
+            break;
+        }
+
+        // The save at the end: the backup and a file that is not ours stay as they are, links
+        // to the settings file stay links, and what was saved loads whole.
+        table.Names[0] = QStringLiteral("Kim");
+        SaveSettingsAndScores(settings, table);
+        if (outcome == Kept)
+            QCOMPARE(read(backup).left(Head.size()), file.left(Head.size()));
+        if (outcome == LeftAlone) {
+            QCOMPARE(read(written), file);
+            QVERIFY(!QFileInfo(path()).isSymLink());
+        } else if (place == Link || place == Chain) {
+            QVERIFY(QFileInfo(path()).isSymLink());
+            QVERIFY(read(written) != file);
+        }
+        GameSettings settingsAgain;
+        HighScoreTable tableAgain;
+        QCOMPARE(LoadSettingsAndScores(settingsAgain, tableAgain).notice, QString());
+        QCOMPARE(dump(settingsAgain, tableAgain), dump(settings, table));
     }
 
     // A backup name already taken by other bytes is left alone: the next free name serves.

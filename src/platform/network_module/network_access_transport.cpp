@@ -1,93 +1,94 @@
-// The network module: the GET of THttpClient over one QNetworkAccessManager (request settings, the
-// connect time-out and the local wait), made on the first request.
+// The network module: the connection of THttpClient over one QTcpSocket, with no proxy, made on
+// the first request. It only moves bytes; the request and the reading of the reply are the
+// client's.
 #include "http_transport.h"
 
-#include "http_client.h" // the request headers
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <memory>
+#include <QTcpSocket>
+#include <utility>
 
 namespace {
 
-class NetworkAccessTransport : public HttpTransport
+class SocketTransport : public HttpTransport
 {
 public:
-    explicit NetworkAccessTransport(QObject *owner) : m_owner(owner) { }
+    explicit SocketTransport(QObject *owner) : m_owner(owner) { }
+    ~SocketTransport() override { close(); }
 
-    std::optional<QByteArray> get(const QUrl &url, int connectTimeoutMs) override
+    void open(const QString &host, quint16 port, const QByteArray &request, Events events) override
     {
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        request.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setTransferTimeout(0);
-        request.setRawHeader("User-Agent", THttpClient::UserAgent);
-        request.setRawHeader("Accept", THttpClient::Accept);
-
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-            manager()->get(request), [](QNetworkReply *r) { r->deleteLater(); });
-
-        // The connect time-out counts only until the request is on its way; the reply may then
-        // take as long as the server needs.
-        QTimer connectTimer;
-        connectTimer.setSingleShot(true);
-        connectTimer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-        QObject::connect(reply.get(), &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
-
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        connectTimer.start(connectTimeoutMs);
-        if (!reply->isFinished())
-            loop.exec();
-        connectTimer.stop();
-
-        // The loop also ends when the application quits; an unfinished reply is then a failure.
-        if (!reply->isFinished()) {
-            reply->abort();
-            return std::nullopt;
-        }
-        if (reply->error() != QNetworkReply::NoError)
-            return std::nullopt;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299)
-            return std::nullopt;
-        return reply->readAll();
+        close();
+        m_events = std::move(events);
+        m_unsent = request.size();
+        m_socket = new QTcpSocket(m_owner);
+        m_socket->setProxy(QNetworkProxy::NoProxy);
+        // Qt reads no more from the system than this until it has been taken.
+        m_socket->setReadBufferSize(PieceBytes);
+        QTcpSocket *socket = m_socket;
+        QObject::connect(
+            socket, &QTcpSocket::connected, socket, [socket, request] { socket->write(request); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this](qint64 bytes) {
+            m_unsent -= bytes;
+            if (m_unsent == 0 && m_events.sent)
+                m_events.sent();
+        });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { deliver(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { end(false); });
+        QObject::connect(
+            socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError error) {
+                // A peer that closes after its reply is how a reply may end; the disconnection
+                // follows and says so.
+                if (error != QAbstractSocket::RemoteHostClosedError)
+                    end(true);
+            });
+        m_socket->connectToHost(host, port);
     }
 
-    void disconnectFromHost() override
+    void close() override
     {
-        if (m_manager)
-            m_manager->clearConnectionCache();
+        m_events = {};
+        if (!m_socket)
+            return;
+        QTcpSocket *socket = std::exchange(m_socket, nullptr);
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        socket->abort();
+        // It may be the sender of the signal being handled: it goes once control is back in the
+        // event loop.
+        socket->deleteLater();
     }
 
 private:
-    QNetworkAccessManager *manager()
+    // Hands over what has arrived, one piece at a time; the receiver may close meanwhile.
+    void deliver()
     {
-        if (!m_manager) {
-            m_manager = new QNetworkAccessManager(m_owner);
-            m_manager->setProxy(QNetworkProxy::NoProxy);
-            m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
-            m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-            m_manager->setTransferTimeout(0);
+        while (m_socket && m_events.received && m_socket->bytesAvailable() > 0) {
+            const QByteArray piece = m_socket->read(PieceBytes);
+            if (piece.isEmpty())
+                break;
+            m_events.received(piece);
         }
-        return m_manager;
+    }
+
+    void end(bool broken)
+    {
+        deliver();
+        if (!m_socket || !m_events.closed)
+            return;
+        const auto closed = std::move(m_events.closed);
+        m_events = {};
+        closed(broken);
     }
 
     QObject *m_owner;
     // A child of the owner, which outlives this transport.
-    QNetworkAccessManager *m_manager = nullptr;
+    QTcpSocket *m_socket = nullptr;
+    Events m_events;
+    qint64 m_unsent = 0;
 };
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT HttpTransport *stakkoMakeHttpTransport(QObject *owner)
 {
-    return new NetworkAccessTransport(owner);
+    return new SocketTransport(owner);
 }

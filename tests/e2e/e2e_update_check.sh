@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# End-to-end: Help > Check for Updates against a hostile web server of our own (hostile_server.py),
+# under Xvfb. The game (update_game: the real window, application object and shutdown, pointed at
+# the local server) gets a reply of 300 MB, then an endless chunked one: each ends in the failure
+# box, with the rest of the reply never read; the figures (time to the box, peak memory, longest
+# pause of the event loop) are printed. Then SIGTERM while a check still waits (a reply that
+# trickles in) ends the game within a second, saving its settings on the way out.
+# Usage: e2e_update_check.sh path/to/stakko. The update game is $STAKKO_UPDATE_GAME (CTest sets
+# it). Exits 77 (skipped) when a tool is missing.
+set -uo pipefail
+game=${1:?usage: e2e_update_check.sh path/to/stakko}
+here=$(dirname "${BASH_SOURCE[0]}")
+update_game=${STAKKO_UPDATE_GAME:-$(dirname "$game")/../tests/update_game}
+source "$here/../../tools/xsession.sh"
+stakko_skip_without Xvfb xdotool xwininfo python3 iconv
+[ -x "$update_game" ] || { echo "skipped: no update game at $update_game"; exit 77; }
+
+stakko_scratch
+fail() { echo "FAIL: $*"; [ -f "$scratch/game.log" ] && cat "$scratch/game.log"; exit 1; }
+# Waits up to $2 tenths of a second for a line matching $1 in the file $3.
+wait_for_line() {
+    for _ in $(seq "$2"); do grep -q "$1" "$3" 2>/dev/null && return 0; sleep 0.1; done
+    return 1
+}
+
+python3 "$here/hostile_server.py" "$scratch/port" "$scratch/server.log" &
+stakko_pids+=($!)
+for _ in $(seq 50); do [ -f "$scratch/port" ] && break; sleep 0.1; done
+port=$(cat "$scratch/port") || fail "the server did not start"
+: >"$scratch/server.log"
+stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
+
+for path in /big /endless; do
+    "$update_game" "http://127.0.0.1:$port$path" >"$scratch/game.log" 2>&1 &
+    pid=$!
+    stakko_pids+=("$pid")
+    wait_for_line '^box ' 300 "$scratch/game.log" || fail "$path: no box"
+    grep -qx 'box No connection could be established.' "$scratch/game.log" \
+        || fail "$path: not the failure box"
+    wait_for_line "^ended $path after" 100 "$scratch/server.log" \
+        || fail "$path: the server is still sending"
+    sent=$(sed -n "s|^ended $path after \([0-9]*\) bytes|\1|p" "$scratch/server.log" | tail -n 1)
+    [ "$sent" -lt 30000000 ] || fail "$path: $sent bytes were taken"
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    # The box is the game's window that is not the 589-pixel main window.
+    box=
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" != 589 ] && box=$id
+    done
+    [ -n "$box" ] || fail "$path: the box is not on screen"
+    xdotool windowfocus --sync "$box" key Return
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$path: the game did not end on SIGTERM"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$path: the game returned $status"
+    echo "$path: the server sent $sent bytes before the game stopped reading;" \
+        "$(grep '^box shown' "$scratch/game.log" | sed 's/^box shown/failure box/');" \
+        "peak memory $peak KiB while the box showed;" \
+        "$(grep '^longest pause' "$scratch/game.log") of the event loop during the check"
+done
+
+# A check that waits (the reply trickles in): SIGTERM ends the game within a second, and the
+# save on the way out writes the settings file again (removed meanwhile).
+"$update_game" "http://127.0.0.1:$port/trickle" >"$scratch/game.log" 2>&1 &
+pid=$!
+stakko_pids+=("$pid")
+wait_for_line '^request /trickle' 100 "$scratch/server.log" || fail "the check did not start"
+settings=$XDG_CONFIG_HOME/Venmoor/Stakko.reg
+[ -f "$settings" ] || fail "no settings file after the start"
+rm "$settings"
+grep -q '^box ' "$scratch/game.log" && fail "the waiting check ended by itself"
+start=$(date +%s%N)
+kill -TERM "$pid"
+while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 3000000000 ]; do
+    sleep 0.02
+done
+took=$((($(date +%s%N) - start) / 1000000))
+kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM during a check"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the game returned $status"
+echo "SIGTERM during a check: the game ended after $took ms"
+[ "$took" -lt 1000 ] || fail "the game took $took ms to end"
+stakko_settings_text | grep -q '^"Large"=dword:00000002' \
+    || fail "the settings were not saved on the way out"
+echo "PASS"

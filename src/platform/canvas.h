@@ -4,7 +4,7 @@
 // the rectangle it touched so that the owning widget can schedule an update of just that area.
 #pragma once
 
-#include "colors.h"
+#include "tcolor_qt.h"
 
 #include <QImage>
 #include <QRect>

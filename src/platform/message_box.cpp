@@ -2,6 +2,7 @@
 #include "message_box.h"
 
 #include "application.h"
+#include "game_title.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "colors.h"
 #include "piece_catalogue.h"
+#include "tcolor_qt.h"
 
 #include <QImage>
 #include <QString>

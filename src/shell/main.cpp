@@ -2,6 +2,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "desktop_session.h"
+#include "game_title.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"

@@ -6,16 +6,17 @@
 #include "es_gradient.h"
 #include "first_frame.h"
 #include "fonts.h"
+#include "game_title.h"
 #include "http_client.h"
 #include "image.h"
 #include "main_menu.h"
 #include "message_box.h"
 #include "shape.h"
-#include "size_layouts.h"
 #include "sound.h"
 #include "stakko_config.h"
 #include "value_label.h"
 #include "virtual_keys.h"
+#include "window_sizes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,19 +33,6 @@ TMainForm *MainForm = nullptr;
 namespace {
 const SizeLayout &Large = SizeLayouts[LargeSize];
 const QColor Silver(192, 192, 192);
-
-struct PicturePlace
-{
-    int left, top;
-};
-
-// Where each set's pictures stand, for kinds 1 to 7.
-constexpr PicturePlace SmallPlaces[7]
-    = {{264, 272}, {264, 264}, {264, 264}, {273, 256}, {254, 272}, {254, 272}, {254, 272}};
-constexpr PicturePlace NormalPlaces[7]
-    = {{308, 360}, {308, 348}, {308, 348}, {320, 335}, {295, 360}, {295, 360}, {295, 360}};
-constexpr PicturePlace LargePlaces[7]
-    = {{467, 594}, {488, 554}, {448, 554}, {488, 554}, {448, 594}, {448, 594}, {448, 594}};
 
 void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
 {
@@ -164,7 +152,7 @@ void TMainForm::buildLayout()
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(Large.client);
+    ClientArea->setFixedSize(toQSize(Large.client));
     ClientArea->setAutoFillBackground(true);
     QPalette palette = ClientArea->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -174,14 +162,14 @@ void TMainForm::buildLayout()
 
     StakkoShape = new TShape(ClientArea);
     StakkoShape->setObjectName(QStringLiteral("StakkoShape"));
-    StakkoShape->setGeometry(QRect(FramePlace, Large.frame));
+    StakkoShape->setGeometry(QRect(toQPoint(FramePlace), toQSize(Large.frame)));
     StakkoShape->setBrush(Qt::black);
     StakkoShape->setPen(Silver, 2);
 
     // The playfield as the stored layout sets it, property by property in published order.
     STAKKO = new TSTAKKO(ClientArea);
     STAKKO->setObjectName(QStringLiteral("STAKKO"));
-    STAKKO->move(PlayfieldPlace);
+    STAKKO->move(toQPoint(PlayfieldPlace));
     STAKKO->NOT_PIECE_COUNT(0);
     STAKKO->SET_NEXT_PIECE(1);
     STAKKO->NOT_DELETED_COUNT(0);
@@ -219,7 +207,7 @@ void TMainForm::buildLayout()
     HSTLabel = makeLabel(ClientArea, "HSTLabel", "High Score", {Large.hsTLeft, 176, 69, 16});
     HSLabel = makeValueLabel(ClientArea, "HSLabel", {value, 200, 81, 16}, HSTLabel,
         QStringLiteral("Best score in the table of the ten best games"));
-    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {Large.next, QSize(29, 16)});
+    NextLabel = makeLabel(ClientArea, "NextLabel", "Next", {toQPoint(Large.next), QSize(29, 16)});
 
     // Assistive technology names the next piece by its kind.
     static const char *const kindNames[7] = {"square", "L", "J", "bar", "Z", "S", "T"};
@@ -227,21 +215,21 @@ void TMainForm::buildLayout()
     for (int k = 0; k < 7; ++k) {
         const QString kind = QString::number(k + 1);
         const QString next = QStringLiteral("Next: ") + QLatin1String(kindNames[k]);
-        PImage[k] = makePicture(ClientArea, "PImage" + kind, ":/pieces/piece" + kind + "_20.png",
-            SmallPlaces[k].left, SmallPlaces[k].top, next, nextDescription);
-        PImageb[k]
-            = makePicture(ClientArea, "PImage" + kind + "b", ":/pieces/piece" + kind + "_25.png",
-                NormalPlaces[k].left, NormalPlaces[k].top, next, nextDescription);
-        PImagex[k]
-            = makePicture(ClientArea, "PImage" + kind + "x", ":/pieces/piece" + kind + "_40.png",
-                LargePlaces[k].left, LargePlaces[k].top, next, nextDescription);
+        const std::array<std::array<TImage *, 7> *, 3> sets {&PImage, &PImageb, &PImagex};
+        for (int size = SmallSize; size <= LargeSize; ++size) {
+            const SizeLayout &layout = SizeLayouts[size];
+            (*sets[size])[k]
+                = makePicture(ClientArea, "PImage" + kind + QLatin1String(layout.pictureSuffix),
+                    QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(layout.cell),
+                    layout.pictures[k].x, layout.pictures[k].y, next, nextDescription);
+        }
     }
     OverImage = makePicture(ClientArea, QStringLiteral("OverImage"),
-        QStringLiteral(":/pictures/over.png"), Large.over.x(), Large.over.y(),
+        QStringLiteral(":/pictures/over.png"), Large.over.x, Large.over.y,
         QStringLiteral("Game Over"), QStringLiteral("The game has ended: F2 starts a new one"));
     OverImage->resize(67, 42);
     PauseImage = makePicture(ClientArea, QStringLiteral("PauseImage"),
-        QStringLiteral(":/pictures/pause.png"), Large.pause.x(), Large.pause.y(),
+        QStringLiteral(":/pictures/pause.png"), Large.pause.x, Large.pause.y,
         QStringLiteral("Paused"), QStringLiteral("The game is paused: F3 goes on"));
     PauseImage->resize(86, 18);
 

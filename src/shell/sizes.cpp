@@ -8,7 +8,7 @@
 #include "es_gradient.h"
 #include "image.h"
 #include "shape.h"
-#include "size_layouts.h"
+#include "window_sizes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -76,7 +76,7 @@ void TMainForm::chooseSize(int mode)
 
     // Client area, side bars, and the window centred at its new size once it has been shown
     // (before that, the first show centres it).
-    ClientArea->setFixedSize(size.client);
+    ClientArea->setFixedSize(toQSize(size.client));
     placeSideBars();
     layout()->activate();
     if (m_centred)
@@ -84,7 +84,7 @@ void TMainForm::chooseSize(int mode)
 
     // The playfield repaints its grid at the new cell size; the frame follows.
     STAKKO->SET_SQUARE_DIM(size.cell);
-    StakkoShape->resize(size.frame);
+    StakkoShape->resize(toQSize(size.frame));
 
     // Labels and signs.
     ScoreTLabel->move(size.scoreTLeft, ScoreTLabel->y());
@@ -93,9 +93,9 @@ void TMainForm::chooseSize(int mode)
     HSTLabel->move(size.hsTLeft, HSTLabel->y());
     for (QLabel *value : {ScoreLabel, LevelLabel, LinesLabel, HSLabel})
         value->move(size.valueLeft, value->y());
-    NextLabel->move(size.next);
-    PauseImage->move(size.pause);
-    OverImage->move(size.over);
+    NextLabel->move(toQPoint(size.next));
+    PauseImage->move(toQPoint(size.pause));
+    OverImage->move(toQPoint(size.over));
 
     // The kind on show: the highest visible picture of the current set. When none is
     // visible (the preview was turned back on and no lock has shown a picture since), the new

@@ -7,6 +7,7 @@
 // check". Usage: update_game <version file address> [--close-box]: with --close-box the outcome's
 // box is answered at once and the program ends after the check, as Exit does.
 #include "application.h"
+#include "game_title.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"

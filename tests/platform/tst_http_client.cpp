@@ -33,7 +33,7 @@ bool resetPeakMemory()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "1.68\r\n";
+const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "3.57\r\n";
 } // namespace
 
 class HttpClientTest : public QObject

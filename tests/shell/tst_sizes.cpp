@@ -4,8 +4,8 @@
 #include "image.h"
 #include "main_form_fixture.h"
 #include "settings_store.h"
-#include "size_layouts.h"
 #include "test_registry.h"
+#include "window_sizes.h"
 
 #include <QAction>
 #include <QGuiApplication>

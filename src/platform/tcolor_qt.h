@@ -1,4 +1,4 @@
-// TColor and its conversions to and from Qt's colour types.
+// The conversions of TColor (tcolor.h, free of Qt) to and from Qt's colour types.
 #pragma once
 
 #include "tcolor.h"

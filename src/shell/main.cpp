@@ -27,7 +27,13 @@ int main(int argc, char **argv)
     // A copy started while another runs brings that one to the front and ends here; one that
     // gets no answer says so.
     SingleInstance instance;
-    switch (instance.claim([&window] { BringToFront(window.get()); })) {
+    const auto bringToFront = [&window] {
+        if (window)
+            window->session().bringToFront();
+        else
+            SessionControl::raiseOpenDialog();
+    };
+    switch (instance.claim(bringToFront)) {
     case SingleInstance::Claim::Only:
         break;
     case SingleInstance::Claim::Raised:
@@ -48,7 +54,7 @@ int main(int argc, char **argv)
     }
     app.closeOnSignals([&window] {
         if (window)
-            EndSession(*window);
+            window->session().end();
     });
     window->show();
     app.exec();

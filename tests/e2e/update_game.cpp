@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     window->VersionFileUrl = QString::fromLocal8Bit(argv[1]);
     app.closeOnSignals([&window] {
         if (window)
-            EndSession(*window);
+            window->session().end();
     });
     window->show();
 

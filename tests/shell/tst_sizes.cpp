@@ -447,7 +447,7 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(QMargins, frame);
         QFETCH(int, fitting);
-        QCOMPARE(LargestFittingSize(wanted, available, frame, 22), fitting);
+        QCOMPARE(int(LargestFittingSize(SizeMode(wanted), available, frame, 22)), fitting);
     }
 
     // On a screen too low for the size loaded (the first run's Large, a stored Large, or an odd

@@ -249,9 +249,9 @@ private slots:
         MainFormFixture f;
         f.form->VersionFileUrl = server.url().toString();
         f.form->MMNewItemClick();
-        SetUpdateCheckAsksSite(false);
+        UpdateCheck::setAsksSite(false);
         const BoxSeen seen = check(*f.form, QMessageBox::Ok);
-        SetUpdateCheckAsksSite(true);
+        UpdateCheck::setAsksSite(true);
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QString("Stakko"));
         QCOMPARE(seen.text, QString("Stakko is kept up to date by the system's package manager."));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(f.form->FGameOver, GamePaused);
         QVERIFY(opened.isEmpty());
         // The build at hand asks the site, as the game's own build does.
-        QCOMPARE(UpdateCheckAsksSite(), bool(StakkoConfig::UpdateCheck));
+        QCOMPARE(UpdateCheck::asksSite(), bool(StakkoConfig::UpdateCheck));
     }
 
     // While the request waits the cursor is busy, the window takes commands (F2 starts a game,

@@ -148,6 +148,9 @@ private:
     static inline const QString OutOfRangeMessage = QStringLiteral("Value out of range...");
 
     bool filled(TColor c) const { return c != FBackGroundColor; }
+    // POSI's rule for any box: whether its cell (i, j) fits with the box at (column, row).
+    bool cellFits(const TColor box[Catalogue::BoxSide][Catalogue::BoxSide], int column, int row,
+        int i, int j) const;
     void syncSurface();
     void markDirty(const QRect &rect);
     bool lockOut() const;

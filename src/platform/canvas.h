@@ -55,13 +55,13 @@ private:
 };
 
 // Gathers the drawing of one scope into a single report of the area touched.
-class TCanvasBatch
+class CanvasBatch
 {
 public:
-    explicit TCanvasBatch(TCanvas &canvas) : m_canvas(canvas) { m_canvas.beginBatch(); }
-    ~TCanvasBatch() { m_canvas.endBatch(); }
-    TCanvasBatch(const TCanvasBatch &) = delete;
-    TCanvasBatch &operator=(const TCanvasBatch &) = delete;
+    explicit CanvasBatch(TCanvas &canvas) : m_canvas(canvas) { m_canvas.beginBatch(); }
+    ~CanvasBatch() { m_canvas.endBatch(); }
+    CanvasBatch(const CanvasBatch &) = delete;
+    CanvasBatch &operator=(const CanvasBatch &) = delete;
 
 private:
     TCanvas &m_canvas;

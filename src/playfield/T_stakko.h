@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-class TNextPieceBox;
+class NextPieceBox;
 
 // The seven piece colours of kinds 1 to 7 (Catalogue::PieceColours), given twice, so that a
 // draw of COLORI[Random(14)] gives each colour with the same chance.
@@ -156,7 +156,7 @@ private:
     bool lockOut() const;
 
     QString FPreviewCaption;
-    TNextPieceBox *FPreviewForm = nullptr;
+    NextPieceBox *FPreviewForm = nullptr;
     int FPreviewSize = 0;
     int FCurrentPiece = 0;
     int FNextPiece = 0;

@@ -25,7 +25,7 @@ constexpr int LineHeight = 13;
 // A plain-text label whose lines stand LineHeight pixels apart whatever the font's own spacing,
 // so that the link lands on its line. Each line sits on the layouts' baseline, as the text of
 // every other label does: its top margin (SetLabelFont) moves them all down alike.
-class TLinesLabel : public QLabel
+class SpacedLinesLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
@@ -74,7 +74,7 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
     Image1->setAutoFillBackground(true);
 
     const QStringList lines = aboutLines();
-    AboutLabel = new TLinesLabel(this);
+    AboutLabel = new SpacedLinesLabel(this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
     AboutLabel->setTextFormat(Qt::PlainText);
     SetLabelFont(AboutLabel, TahomaFont(11, true));

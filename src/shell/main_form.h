@@ -43,8 +43,8 @@ class TEsGradient;
 class TImage;
 class TSTAKKO;
 class TShape;
-class TTrayIcon;
-class THttpClient;
+class TrayIcon;
+class HttpClient;
 class OptionItems;
 class WindowSizes;
 class TrayMode;
@@ -69,13 +69,13 @@ public:
     TEsGradient *EsGradientLeft = nullptr;
     TEsGradient *EsGradientRight = nullptr;
     QLabel *ScoreTLabel = nullptr;
-    TValueLabel *ScoreLabel = nullptr;
+    ValueLabel *ScoreLabel = nullptr;
     QLabel *LevelTLabel = nullptr;
-    TValueLabel *LevelLabel = nullptr;
+    ValueLabel *LevelLabel = nullptr;
     QLabel *LinesTLabel = nullptr;
-    TValueLabel *LinesLabel = nullptr;
+    ValueLabel *LinesLabel = nullptr;
     QLabel *HSTLabel = nullptr;
-    TValueLabel *HSLabel = nullptr;
+    ValueLabel *HSLabel = nullptr;
     QLabel *NextLabel = nullptr;
     std::array<TImage *, 7> PImage {}; // Small set:  PImage1 .. PImage7
     std::array<TImage *, 7> PImageb {}; // Normal set: PImage1b .. PImage7b
@@ -83,7 +83,7 @@ public:
     TImage *OverImage = nullptr;
     TImage *PauseImage = nullptr;
     QTimer *Timer1 = nullptr;
-    THttpClient *HTTPUpdate = nullptr;
+    HttpClient *HTTPUpdate = nullptr;
 
     // Menus.
     QMenu *MMGameItem = nullptr;
@@ -112,7 +112,7 @@ public:
     QAction *MMContentsItem = nullptr;
     QAction *MMUpdatesItem = nullptr;
     QAction *MMAboutItem = nullptr;
-    TTrayIcon *StakkoTrayIcon = nullptr;
+    TrayIcon *StakkoTrayIcon = nullptr;
     QMenu *TrayPopupMenu = nullptr;
     QAction *Open1 = nullptr;
     QAction *Exit1 = nullptr;

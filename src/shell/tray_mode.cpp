@@ -89,11 +89,11 @@ TrayMode::TrayMode(TMainForm &window) : m_window(window) { }
 void TrayMode::build()
 {
     TMainForm &w = m_window;
-    auto *icon = new TTrayIcon(&w);
+    auto *icon = new TrayIcon(&w);
     icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
     icon->setToolTip(ApplicationTitle());
     icon->setContextMenu(w.TrayPopupMenu);
-    QObject::connect(icon, &TTrayIcon::DblClick, &w, &TMainForm::StakkoTrayIconDblClick);
+    QObject::connect(icon, &TrayIcon::DblClick, &w, &TMainForm::StakkoTrayIconDblClick);
     w.StakkoTrayIcon = icon;
 
     // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,

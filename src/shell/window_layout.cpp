@@ -47,10 +47,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 }
 
 // A number in value style, read by assistive technology under its heading's caption.
-TValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geometry,
+ValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geometry,
     const QLabel *heading, const QString &description)
 {
-    auto *label = new TValueLabel(heading->text(), description, QStringLiteral("0"), parent);
+    auto *label = new ValueLabel(heading->text(), description, QStringLiteral("0"), parent);
     styleLabel(label, name, geometry, true);
     return label;
 }
@@ -102,7 +102,7 @@ void TMainForm::buildLayout()
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     Timer1->start();
 
-    HTTPUpdate = new THttpClient(this);
+    HTTPUpdate = new HttpClient(this);
     HTTPUpdate->setObjectName(QStringLiteral("HTTPUpdate"));
 }
 

@@ -11,7 +11,7 @@
 struct HeadingRow
 {
     QLabel *TMainForm::*heading;
-    TValueLabel *TMainForm::*value;
+    ValueLabel *TMainForm::*value;
     const char *headingName;
     const char *valueName;
     const char *caption;

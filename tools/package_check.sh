@@ -8,10 +8,9 @@
 # after `apt-get remove --purge` nothing of it is left.
 # Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 root=$(stakko_root)
 build=${1:-$root/build-package}
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the check installs and removes the package"
 for tool in cpack lintian dpkg-source desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
@@ -37,7 +36,6 @@ echo "== lintian and the desktop validators"
 lintian --tag-display-limit 0 --display-level '>=pedantic' "$deb" 2>/dev/null | tee "$build/lintian.txt"
 ! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
 ! grep -Eq '^[EWIP]: [^ ]+ [^ ]*copyright' "$build/lintian.txt" || fail "lintian finds fault with the copyright file"
-source "$root/tools/xsession.sh"
 stakko_scratch
 # A failed check still removes the package it installed; the clean-up (of processes that may have
 # ended already) leaves the result as it was.
@@ -87,9 +85,8 @@ help_files=$(dpkg -L stakko | grep -i '/help/' | grep -vx '.*/help' || true)
 
 echo "== run the installed game under Xvfb"
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
-/usr/bin/stakko >"$scratch/game.log" 2>&1 &
-game=$!
-stakko_pids+=("$game")
+stakko_start /usr/bin/stakko
+game=$game_pid
 window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed no window"
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
 # Qt Network comes only with the network module, on the first update check.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests and the process benchmark: a private scratch folder for
 # settings and the session, an Xvfb display of our own, and waiting for the game's window.
 # shellcheck shell=bash

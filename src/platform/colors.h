@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TColor and its conversions to and from Qt's colour types.
 #pragma once
 

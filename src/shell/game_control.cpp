@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm as the game controller: New Game, the fall, scoring, levels, game over, the keys and
 // pause.
 #include "main_form.h"

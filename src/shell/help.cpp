@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm and help: the help file, F1 in the window and on its menus, Help > Contents, the help
 // request, and the About command.
 #include "main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: construction of the window with its layout and menus, and its shutdown.
 #include "main_form.h"
 

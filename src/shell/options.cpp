@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the Options menu (starting level, starting rows, preview, sound), the starting rows
 // of a new game, and the menu marks set from the stored options at start-up.
 #include "main_form.h"

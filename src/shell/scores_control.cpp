@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the high-score table's operations and the store of options and table.
 #include "main_form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop session asks of the running game: to come to the front (another copy was
 // started) and to end (a logout sends SIGTERM).
 #pragma once

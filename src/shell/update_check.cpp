@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build's choice for the update check, and the box of a build that leaves updates to the
 // system's package manager.
 #include "update_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Help > Check for Updates does in this build. The game's own build asks the maker's site;
 // a distribution's build (STAKKO_UPDATE_CHECK OFF), whose package manager keeps the game up to
 // date, asks nothing and says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm and the update check: Help > Check for Updates asks the maker's web server for the
 // version file, compares its version line with the running version and tells the player. A
 // build whose updates come from the system's package manager says so instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process figures of the game under Xvfb, side by side with a bare Qt window (bench's
 # bare_window: a QMainWindow with one menu and a painted 300 x 600 board) started in the same run:
 # time from start to the window being mapped, peak memory (VmHWM) and shared libraries mapped one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Figures of the update check against replies no version file has (tests/e2e/hostile_server.py):
 # 300 MB, and chunks without end. For each, the median over the runs of the time from the start of
 # the check to the failure box, the game's peak memory (ru_maxrss) over its memory at the start of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: one damaged byte in a settings file of ten rows as the game saves it. The input's
 // first four bytes choose the byte (its offset modulo the file's size) and the fifth its new
 // value. Loading may lose what the damage touched, but never more than two of the 56 values

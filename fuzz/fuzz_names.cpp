@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text typed as a player's name (the input's bytes as UTF-16 units, with the
 // first byte choosing the row). The entered name is whole characters, at most the limit and
 // without NUL; a save and a load give it back exactly without touching the other rows; it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the settings file. What the first load finds must survive a save
 // and a second load exactly, and saving that again must give the very same bytes.
 #include "fuzz_support.h"

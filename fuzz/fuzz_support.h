@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the fuzz targets: a private settings folder on the fastest disk there is, no
 // syncing to the disk (its speed is not under test), and a failure that stops the fuzzer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the update check's reply. The line splitter and the version
 // comparison are checked against their stated rules: lines hold no line end and no NUL and give
 // back the text up to its first NUL; the comparison is the unsigned byte order; the outcome

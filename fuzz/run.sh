@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a given time on its corpus and keeps what it finds.
 # Usage: fuzz/run.sh <fuzz build folder> <seconds per target> [target...]
 # Build the targets first: cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder configured with CMAKE_INSTALL_PREFIX=/usr
 # makes stakko_<version>_amd64.deb from what `cmake --install` puts there, with its dependencies
 # found by dpkg-shlibdeps.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release being built, from the newest entry of packaging/changelog: it must name the
 # project's version (STAKKO_VERSION_TEXT), so that a new version cannot be built without its
 # entry, and its date becomes the release date of the AppStream metainfo (STAKKO_RELEASE_DATE,

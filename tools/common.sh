@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of run.sh and test.sh: install what is missing, configure and build.
 # shellcheck shell=bash
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and proves it on this machine: lintian finds no error and nothing to
 # say about the copyright file, which its checks of Debian's machine-readable format (run on a
 # source package made around it) accept; the package depends on fonts-wine; the desktop entry and

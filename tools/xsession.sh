@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests and the process benchmark: a private scratch folder for
 # settings and the session, an Xvfb display of our own, starting the game and waiting for its
 # window, and the way a test fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About picture: on black, a thin blue frame; at the left the maker's mark and name above the
 // game's name in large blue letters; at the top right three bevelled pieces. The lower left and
 // the lower right stay black for the text and the OK button drawn over it.

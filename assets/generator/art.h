@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by the asset generator: the pieces as the game's catalogue has them,
 // colour arithmetic, bevelled cells, lettering outlines and the file writers.
 #pragma once

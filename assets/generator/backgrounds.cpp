@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds of the high-score list and the name dialog: 256-colour pictures under light text,
 // so they stay dark: a deep blue to black gradient with dim pieces falling through it.
 #include "art.h"

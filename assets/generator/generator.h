@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The makers of each group of assets; each writes its files under the output folder and reports
 // any file it could not write.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: three pieces (yellow, magenta and green) stacked in a 4 x 4 box, drawn cell by
 // cell at each size so that the small ones stay crisp, and once more as SVG for the desktop's
 // scalable icon; and the tray picture, the same pieces with softer outlines at the sizes trays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // stakko_assetgen: makes the game's pictures, icons and sounds into a folder at build time.
 // Usage: stakko_assetgen <output folder> <lettering font file>
 #include "art.h"

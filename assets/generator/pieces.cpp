@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next-piece pictures: each kind in play in its base orientation, cropped to its cells, with a
 // margin the game's transparent drawing keys on (its bottom-left pixel is the background), at the
 // cell of each window size.

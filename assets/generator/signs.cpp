@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Game Over" and "Paused" signs: silver letters with dark grey edges on white. The game
 // drops every pixel of the background colour, so the letters' outer edge is hard (no pixel
 // blends into the white) and only the step from edge to face is smoothed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three sound cues, synthesised: a landing thud, a bright chime for cleared rows and a little
 // rising fanfare for a place in the high scores. Written as the game plays them: PCM WAV, mono,
 // 22 050 samples per second, 8 bits unsigned.

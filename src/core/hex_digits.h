@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hexadecimal digits as the stored file and the scrambled scores write them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The piece catalogue and the well: the size of the well, the shape of every piece kind in its
 // 4 x 4 box, the seven piece colours with the highlight and shadow of their bevelled cells, and
 // the quarter turn of a cell of the box. This is the one place these facts are written; the

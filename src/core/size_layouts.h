@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's three sizes: what each one sets in the layout, with the cell of the well and
 // of the next-piece pictures. Places are client coordinates in pixels; everything not listed
 // keeps its place in every size. Free of Qt, as the asset generator draws the pictures at these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameCounters: the bookkeeping of a lock, a move and a drop over the scoring rules.
 #include "game_counters.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameCounters: the score and row counts of one game and how each lock, move and drop changes
 // them. The main window keeps the values in its own fields and hands them to these operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key map of the falling piece. Keypad 7, 9, 1, 3 and 0 are deliberately absent.
 #include "key_map.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring and level-up rules. The lock reward is computed in floating point: with the values the
 // game uses every step is exact, and the floating-point form fixes the minimum and the rounding
 // for any other value an edited settings file might bring in.

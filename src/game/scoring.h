@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that turn locked pieces and cleared rows into points, levels and fall speed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random junk rows that a new game can start with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application object with the error box and orderly shutdown on termination signals.
 #include "application.h"
 

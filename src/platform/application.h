@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TApplication: the program's QApplication. An exception that escapes an event handler is shown
 // in the error box and the program goes on; SIGTERM and SIGINT ask for an orderly close.
 #pragma once

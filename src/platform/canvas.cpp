@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing on a QImage, clipped to the image.
 #include "canvas.h"
 

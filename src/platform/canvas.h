@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface with the classic raster conventions the playfield was designed for:
 // a one-pixel pen, rectangles that cover left..right-1 by top..bottom-1, lines that leave out
 // their end point, no antialiasing. Everything is clipped to the image; every change reports

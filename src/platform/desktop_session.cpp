@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform chosen for the session and the desktop entry's name.
 #include "desktop_session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game meets the desktop session: which of Qt's platforms runs it, the desktop entry its
 // windows belong to, and what the platform can tell the game.
 #pragma once

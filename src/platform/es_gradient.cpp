@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Banded gradient panel.
 #include "es_gradient.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TEsGradient: a panel that paints itself as a gradient of evenly wide colour bands, as used for
 // the side bars of the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AfterFirstFrame: an event filter on the window's native window waits for its first expose.
 #include "first_frame.h"
 

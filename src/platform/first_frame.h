@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work that the first frame does not need waits until that frame is on screen.
 #pragma once
 

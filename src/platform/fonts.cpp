@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font registration, the game's Tahoma, and the baseline of label text.
 #include "fonts.h"
 

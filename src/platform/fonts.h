@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's fonts: Tahoma where the system has the compatible files, a close sans otherwise, and
 // where label text sits in its box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and keyboard handling of the gradient button.
 #include "grad_btn.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient push button of the game's dialogs: a vertical (or horizontal) colour gradient
 // with a raised bevel and an embossed caption, painted by itself.
 #pragma once

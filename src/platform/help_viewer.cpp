@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer window and the HtmlHelp entry.
 #include "help_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's help viewer: a window of its own, with no owner, that shows HTML help pages, and the
 // HtmlHelp entry through which the game asks for it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HttpClient: the request it writes, the reading of the reply as it arrives, the connect
 // time-out and the local wait; the connection itself is the network module's.
 #include "http_client.h"

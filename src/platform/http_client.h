@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HttpClient: the game's HTTP client, one blocking-style HTTP/1.1 GET that keeps the program's
 // events flowing while it waits. It writes the request and reads the reply itself, as the reply
 // arrives and within a fixed limit; the connection lives in the network module

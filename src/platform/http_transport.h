@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network side of HttpClient: one TCP connection that sends a request and hands over the
 // reply's bytes as they arrive. The program's own libraries never link Qt Network: a small module
 // built beside the game implements this and is loaded at run time, on the first request, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: shows a picture centred in its area, drawn transparently: the pixels that have the
 // colour of the picture's bottom-left pixel are left out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar's keyboard mode, made visible and left when the window is used again.
 #include "main_menu.h"
 

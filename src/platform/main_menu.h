@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainMenu: a window's menu bar. Alt and the access keys open its menus as on every desktop.
 // While the bar holds the keys (after a lone Alt, or Escape out of an open menu) its active title
 // is drawn highlighted, and it hands the keys back to its window at the next key that is a

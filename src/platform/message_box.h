@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's plain message boxes, captioned with the application title.
 #pragma once
 

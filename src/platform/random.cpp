@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One generator for the whole program, used from the user-interface thread only.
 #include "random.h"
 

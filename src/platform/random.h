@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide pseudo-random generator and its reseeding from the high-resolution clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store in registry-export text files: reading, writing and the atomic save.
 #include "registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user store of named, typed values under a key path, kept where the desktop registry is
 // not: each key is a text file in the user's configuration folder, in the syntax of registry
 // export files, so that a person can read and edit it and an exported key loads as it is.

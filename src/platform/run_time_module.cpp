@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and loading the run-time modules: the same two places for every module.
 #include "run_time_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modules loaded at run time. The parts of the game that link large libraries the first frame does
 // not need (audio, network) are each a small module built beside the program and installed in its
 // library folder; the program loads one the first time its work is wanted, so that a game that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TShape: a plain rectangle with an outline of a given width drawn inside its edges.
 #pragma once
 

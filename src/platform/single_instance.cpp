@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per user: a lock held for the process's life and a Unix socket beside it, in a private
 // folder; the request to come to the front and its acknowledgement.
 #include "single_instance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game per user. The running copy holds a lock for as long as its process lives
 // and listens on a local socket beside it, in a folder only this user can enter: the runtime
 // folder ($XDG_RUNTIME_DIR) when it is usable, else a private folder of the game's own under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues: the WAVs among the resources, read once into plain samples, on one channel whose
 // "is playing" comes from the cue lengths on our own clock. The audio output comes from the sound
 // module, loaded the first time sound is wanted. Every failure (no resource, no module, no audio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues on one channel, in the manner of the classic PlaySound call: a cue cuts off the one
 // playing unless it asks not to. Without an audio device nothing plays and nothing fails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio side of the sound cues. The program's own libraries never link the audio libraries: a
 // small module built beside the game implements this and is loaded at run time, the first time
 // sound is wanted, so that a game with sound off never reads them and none of it delays the first

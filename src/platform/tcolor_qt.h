@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions of TColor (tcolor.h, free of Qt) to and from Qt's colour types.
 #pragma once
 

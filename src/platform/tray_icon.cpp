@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon: finding the desktop's tray, and the click that opens.
 #include "tray_icon.h"
 

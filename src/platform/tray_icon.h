@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TrayIcon: the notification-area icon. Active is the last value set (isVisible()), whether or
 // not a tray host took the icon: Qt adds an active icon to a tray host that starts or restarts
 // later. A right click opens the context menu. The click that opens is the one each kind of tray

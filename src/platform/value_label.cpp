@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ValueLabel and the accessible interface that names it by its caption and number and gives the
 // number as its value.
 #include "value_label.h"

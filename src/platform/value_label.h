@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ValueLabel: a label that shows one of the game's numbers beside its caption. Assistive
 // technology reads it as "<caption>: <number>" with a description, and hears of every change:
 // QLabel reports a new text as a change of name (its accessible name is made from the caption and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to virtual-key codes. What X11 delivers under Qt 6.4 for the keypad (checked with
 // raw key codes sent through XTest to a Qt program under Xvfb):
 //   Num Lock on:  keypad digits arrive as Qt::Key_0..Key_9 and '.' as Qt::Key_Period, each with

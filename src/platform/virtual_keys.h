@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Virtual-key codes of the classic desktop keyboard API and their mapping from Qt key events, so
 // that the game's key handler can keep its table of codes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score scrambling: XOR with a cycling key, in hexadecimal text.
 #include "xor_codec.h"
 

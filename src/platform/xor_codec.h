@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text scrambling used for stored scores: each character is combined by XOR with the key,
 // cycling through it, and written as two lower-case hexadecimal digits.
 #pragma once

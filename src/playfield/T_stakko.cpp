@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSTAKKO: construction, the piece catalogue, game start and the published properties.
 #include "T_stakko.h"
 

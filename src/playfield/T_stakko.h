@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSTAKKO: the well of coloured cells with its falling piece, the pieces built from the
 // catalogue, the moves, turns, locks and line clears, and all drawing of the well and of the
 // next-piece box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next-piece tool window.
 #include "next_piece_box.h"
 

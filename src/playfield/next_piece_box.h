@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield's own next-piece window: a small tool window with a persistent surface that
 // SHOW_NEXT draws on. Closing it only hides it, and what was drawn goes with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSTAKKO: drawing the well, single cells in the three block styles, the falling piece and the
 // next-piece box. Every draw goes straight to the surface and schedules an update of the area
 // it touched; paintEvent only shows the surface.

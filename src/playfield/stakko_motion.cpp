@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSTAKKO: the collision rule, moves, turns, drops, locks, line clears and cells set from outside.
 //
 // Positions arrive as any integers from callers, so every sum of a position and an offset is

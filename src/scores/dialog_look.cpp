@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared construction of the high-score dialogs' widgets.
 #include "dialog_look.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two high-score dialogs share: their window frame, fonts, colours, labels and
 // background picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a dialog takes as meant for it.
 #include "fresh_keys.h"
 

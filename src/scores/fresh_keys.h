@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which key presses a dialog that opens in the middle of play takes as meant for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Insertion into and clearing of the high-score table.
 #include "high_score_table.h"
 

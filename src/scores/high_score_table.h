@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the ten best games with its candidate slot, and the rules that change it.
 #pragma once
 

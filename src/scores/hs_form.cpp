@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the "High Scores" dialog.
 #include "hs_form.h"
 

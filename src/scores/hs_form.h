@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Scores" dialog: the ten rows of the table, the newest entry marked, and Clear.
 #pragma once
 

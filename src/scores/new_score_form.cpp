@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the name dialog.
 #include "new_score_form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog at the end of a game that entered the top ten.
 #pragma once
 

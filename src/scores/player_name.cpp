@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing a player's name.
 #include "player_name.h"
 

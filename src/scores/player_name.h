@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's name in the table: the form it takes when entered (as it is stored and shown from
 // then on) and the form it is drawn in.
 #pragma once

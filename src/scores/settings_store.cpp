@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the options and the table through the key store, in the one order of values
 // that the reader and the writer share.
 #include "settings_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the options and the high-score table between runs: 56 values under the game's key of
 // the per-user store, read once at start-up and written once at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the About box.
 #include "about_form.h"
 

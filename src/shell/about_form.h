@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutForm: the About box, a borderless picture with the game's name and version, the maker's
 // notices and a link to the maker's games web page.
 #pragma once

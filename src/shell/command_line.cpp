@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the game's two options, and Qt's own, which pass through to Qt.
 #include "command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the Game menu. New starts a game, Pause is the one pause and resume toggle (which
 // pauses a running game before a dialog too), High Scores shows the table, Exit closes the window.
 #include "main_form.h"

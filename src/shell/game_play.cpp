@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm as the game controller: the fall, scoring, levels, a locked piece, the end of a game,
 // the next-piece picture and the keys.
 #include "main_form.h"

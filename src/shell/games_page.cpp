@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the games page, or telling its address.
 #include "games_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's games web page, opened in the player's web browser from the About box's link and
 // after the update question.
 #pragma once

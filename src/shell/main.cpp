@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of Stakko: the application object, the main window and its message loop.
 #include "application.h"
 #include "command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: construction of the window with its rooms, layout and menus; its first show; and its
 // shutdown.
 #include "main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the one main window of the game. It is the window with its layout and menus, the
 // game controller, and the owner of the options and the high-score table. Its public names are the
 // ones the game's documents give it; each concern's work is done by a room of the window's own

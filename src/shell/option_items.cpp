@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's choices of a new game (OptionItems), their handlers on TMainForm, and the
 // starting rows of a new game.
 #include "option_items.h"

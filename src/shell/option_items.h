@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OptionItems: the window's room for the Options menu's choices of a new game. The starting
 // levels and the starting rows are each one table (the item's name, caption and value) that
 // builds the items and answers their handlers; with them the preview and sound switches, and the

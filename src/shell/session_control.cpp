@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coming to the front and ending at the session's request (SessionControl).
 #include "session_control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SessionControl: the window's room for what the desktop session asks of the running game: to
 // come to the front (another copy was started) and to end (a logout sends SIGTERM, or Exit in
 // the tray's menu).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm and the store: the options and the table loaded at start-up and saved at the end,
 // and the menu marks and best score shown from what was loaded.
 #include "main_form.h"

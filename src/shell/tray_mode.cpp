@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minimising to the notification area (TrayMode) and its handlers on TMainForm.
 #include "tray_mode.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TrayMode: the window's room for minimising to the notification area. With the option on and a
 // tray on the desktop, a minimised window hides behind a tray icon; the icon's opening click or
 // "&Open Stakko" brings it back with any dialog that was open, and "E&xit" ends the program as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help > Check for Updates (UpdateCheck) and its handler on TMainForm.
 #include "update_check.h"
 

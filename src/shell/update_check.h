@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UpdateCheck: the window's room for Help > Check for Updates. The game's own build asks the
 // maker's web server for the version file, compares its version line with the running version
 // and tells the player; a distribution's build (STAKKO_UPDATE_CHECK OFF), whose package manager

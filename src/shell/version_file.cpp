@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line split and version comparison of the update check.
 #include "version_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version file of the update check: its lines, the line that holds the latest version, and
 // the byte-wise comparison with the running version. Plain functions of bytes, free of widgets
 // and of the network, so that any caller (a test, a fuzzer) can feed them raw replies.

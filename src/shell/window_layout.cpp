@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the window's layout, built in the first run's size from the table of sizes and the
 // tables of headings and signs (window_layout.h), component by component in the stored layout's
 // order, which is also their order on top of each other.

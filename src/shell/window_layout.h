@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The components beside the well whose places change with the window's size, as the tables the
 // layout builds them from and the sizes move them by.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the menu bar and the tray icon's menu, built from tables of items. The Options
 // menu's choices come from the rooms that answer them: the starting levels and rows
 // (OptionItems), the sizes (WindowSizes) and the tray option (TrayMode).

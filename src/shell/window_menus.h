@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items as the window's menus make them, for the menu bar and for the rooms that fill their
 // own submenus from their tables.
 #pragma once

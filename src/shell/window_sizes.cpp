@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three window sizes of Options > Size (WindowSizes) and their handlers on TMainForm. The
 // item captioned "&Small" is MMNormalItem, "&Normal" is MMLargeItem and "&Large" is
 // MMXLargeItem; the handlers follow the item names. A screen too small for the size loaded opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowSizes: the window's room for its three sizes (Options > Size), for fitting the size it
 // opens in to the screen and for centring it; with the table of sizes in Qt's types and the rule
 // of which size fits a screen.

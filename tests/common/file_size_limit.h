@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes file writes of this process fail past a size, as on a full disk; unlike file modes this
 // also holds when the tests run as root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers that answer modal dialogs opened by the code under test.
 #include "modal_helper.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives modal dialogs from tests: the action is scheduled before the call that opens the dialog.
 // A scheduled action is a claim on the next modal dialog; the test runner rejects, as a failure,
 // any modal dialog that opens while no claim is pending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form in which the key store writes its files, for tests that write their expectations as
 // plain text: "REGEDIT4" files in UTF-8 with LF line ends, turned into what a save produces.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local servers for the HTTP tests, on 127.0.0.1: a small HTTP server that records each request
 // and answers with a fixed reply (or holds it back until released), optionally followed by a
 // stream of bytes made as the client takes them (a reply of any size, or one that never ends); a

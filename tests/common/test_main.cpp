@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every registered test class of the area. "tst_area Class [qtest args]" runs only Class.
 //
 // The run works in scratch folders of its own. A watchdog keeps one fault from stalling the

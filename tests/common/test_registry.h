@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets each test file register its Qt Test classes with the area's single executable.
 #pragma once
 

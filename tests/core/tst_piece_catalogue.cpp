@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The piece catalogue against the game's facts written out once more by hand: the well, every
 // kind's shape, the piece colours with their bevels, the quarter turns. Everything else reads the
 // catalogue, so only this test sees a slip in it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the Help menu on a real X display. F1 opens the help viewer at the main page, and F1
 # on an open menu turns it to another page; the About box shows centred and Escape closes it;
 # Check for Updates loads the network module (Qt Network is not loaded before) and ends in a box

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: runs the real game under Xvfb, named by Qt's own -display option with no DISPLAY to
 # fall back on, starts a game with F2, plays a few keys with xdotool, and checks the window's
 # size, that cells of the well changed on screen, and that SIGTERM ends the program the orderly

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: a player presses Space until the game ends and the name dialog of a game that
 # entered the top ten opens, then types "Kim"; the session ends (SIGTERM) while the dialog is
 # still open. The Spaces that reach the dialog as it opens type nothing, the game is entered with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: one copy per user. Under Xvfb with a window manager, the game is minimised; a
 # second start brings it back to the front and ends at once with status 0. Then the first copy
 # is killed (its socket stays behind): the next start still comes up, and ends cleanly.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the window on screens too small for its Large size, under openbox. On a 1366 x 768
 # screen the first run opens the Normal size with the whole frame inside the screen and stores
 # Large, the size it was given; the next run, with Large stored, opens Normal again. At

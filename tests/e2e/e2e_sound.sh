@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: every sound cue is heard on a real sound server, whole and on time. Starts a
 # PulseAudio of its own (private runtime folder, no configuration of the system's, a null sink in
 # the cues' own format so that they arrive sample for sample, without rewinds so that its monitor

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the tray mode on a real X display, with a window manager (openbox, which does the
 # minimising) and a real XEmbed tray host (trayer). With "Minimize to Tray" on, minimising unmaps
 # the window and puts the icon in the tray; a single click on the icon does nothing, a

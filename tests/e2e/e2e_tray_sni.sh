@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the tray mode on a StatusNotifier tray, the kind of today's desktops: Xfce's panel
 # with its status tray, under Xvfb and openbox, on a session bus of the test's own. The game
 # starts before the panel; minimised with "Minimize to Tray" on, it finds the panel's tray, its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: Help > Check for Updates against a hostile web server of our own (hostile_server.py),
 # under Xvfb. The game (update_game: the real window, application object and shutdown, pointed at
 # the local server) gets a reply of 300 MB, then an endless chunked one: each ends in the failure

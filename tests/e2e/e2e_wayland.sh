@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the game in a Wayland session, a headless sway with XWayland and waybar's tray,
 # run as an unprivileged user (sway refuses to run as root; as root, the test runs itself as
 # "nobody" on a copy of the game). Started as a desktop starts it, with both an X server and

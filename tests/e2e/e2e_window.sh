@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the main window on a real X display with a window manager (openbox). The captions
 # the desktop sees are exactly the game's ("Stakko", "High Scores", the message box's "Stakko");
 # a lone Alt highlights the menu bar's first title and a click on the well takes it back; a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A web server on 127.0.0.1 that answers the update check with replies no version file has.
 
 Paths: /big sends 300 MB of version-file lines until the connection ends; /endless sends

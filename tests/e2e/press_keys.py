@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Presses a key through the X server's XTest extension at set moments, as a player would.
 
 Usage: press_keys.py <key name> <seconds>...

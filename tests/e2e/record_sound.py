@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Records a sound server's source with parec and stamps the recording on the monotonic clock.
 
 Usage: record_sound.py <recording> <stamps> <parec argument>...

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a recording of the sound server's output against the cues a scripted game asked for.
 
 Usage: sound_check.py <recording> <request log> <folder of the cue WAVs>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound_game: the scripted game of e2e_sound.sh. The game's own main window plays through the
 // sound module on whatever sound server the environment names, while a script of drops, line
 // clears, cut-offs, skipped cues and a high score runs on the real event loop. Every cue request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // update_game: the game as the program runs it (its application object, the end of the session
 // on SIGTERM, the save on the way out), asking the version file at the address given and starting
 // Help > Check for Updates at once. For e2e_update_check.sh and bench/update_reply_figures.sh.

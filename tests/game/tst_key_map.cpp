@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each key does to the falling piece, from the Qt key event to the action, so that the
 // keypad acts alike in both Num Lock states.
 #include "key_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starting rows: which draws fill which cells, and how many rows a count gives.
 #include "T_stakko.h"
 #include "starting_rows.h"

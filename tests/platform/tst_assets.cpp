@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, icons and sounds as the program finds them among its resources. This
 // executable only links stakko_assets and never calls Q_INIT_RESOURCE, so every check here also
 // shows that linking is enough to register them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's raster conventions: rectangles cover left..right-1, lines leave out their end
 // point, everything is clipped to the surface, and batches report the area touched once.
 #include "canvas.h"

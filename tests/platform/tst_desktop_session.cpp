@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform the game asks Qt for in each kind of session, and the desktop entry its windows
 // name.
 #include "desktop_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AfterFirstFrame: the action waits for the shown window's first expose and runs once, from the
 // event loop; it is dropped when the window goes first.
 #include "first_frame.h"

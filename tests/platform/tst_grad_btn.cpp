@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient button: its look as painted pixels, and what presses it.
 #include "grad_btn.h"
 #include "test_registry.h"

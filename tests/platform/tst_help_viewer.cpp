@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer keeps to its folder: a context mapped to a file outside it (by a path, "..",
 // or a link) shows the viewer's message instead, and pages, style sheets and pictures load only
 // from the folder and only up to their bounds (a page of megabytes, a picture claiming 30000

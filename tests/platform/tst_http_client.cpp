@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HttpClient against servers the test starts on 127.0.0.1: the request it sends and nothing more,
 // how it reads each form of reply, what counts as success, the limit on what it reads, no proxy,
 // the connect time-out and the wait that keeps events flowing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store: where keys live, the file syntax it reads and writes, and its failures. Files are
 // written byte by byte so that the reading code really runs.
 #include "file_size_limit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per user: the first claim listens, a later one reaches it, asks it to come to the
 // front and is answered; a copy that does not answer is reported, never waited on for ever; a
 // copy that is ending is waited for; callers that send nothing are dropped; and the lock and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound channel: a cue cuts off the one playing unless it asks not to, "playing" lasts as long
 // as the cue's WAV, and an unknown cue plays nothing. Time comes from a fake clock throughout.
 #include "sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to virtual-key codes, with the keypad in both Num Lock states as X11 delivers it.
 #include "test_registry.h"
 #include "virtual_keys.h"

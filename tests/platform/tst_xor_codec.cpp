@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score scrambling, checked against values worked out by hand with the key
 // "abcdefghijklmnopq" ('a' = 0x61 ... 'q' = 0x71).
 #include "test_registry.h"

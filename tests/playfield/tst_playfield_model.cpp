@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield's state: construction, the piece catalogue, the choice of kinds, game start and
 // the published properties with their messages.
 #include "T_stakko.h"

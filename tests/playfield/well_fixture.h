@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wells as ASCII pictures for the playfield tests: rows joined by '/', top row first,
 // 'X' a filled cell and '.' an empty one. Only the rows given are compared or laid, counted
 // from the bottom of the well, so a fixture shows just the rows that matter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test runner's own guard, run with a short time limit: a modal dialog no test claimed and a
 // wait that never ends each fail their own test, and the run goes on to the next one. CTest
 // checks the output (tests/CMakeLists.txt).

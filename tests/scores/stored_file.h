@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key files for the store's tests, written as text: a stored table of ten known rows that a test
 // can edit line by line before the bytes go to disk.
 #pragma once

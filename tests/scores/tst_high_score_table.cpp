@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's insertion, qualification and clearing. Tables are written as one line: each entry a
 // letter and its score ("A5000"), rows 0 to 9 then the candidate after '|'. Every entry's other
 // fields are derived from its letter, so a test sees whole entries move, never half of one.

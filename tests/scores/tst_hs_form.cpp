@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Scores" dialog driven headless: its layout, the colours of the rows, plain-text
 // names cut at their column, keys, and clearing with the confirmation box answered both ways.
 #include "fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog driven headless: its layout, the focus, Enter (OK from every control, the
 // Cancel button included), Escape, the close box, the 35-character limit, and the keys of a
 // player still pressing or holding a key of the game as it opens. The dialog's clock is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving options and table. Key files are written byte by byte, and the loaded state
 // is compared as one line: "Preview Level Rows Sound Tray Large" then "/name score start end
 // lines" for rows 0 to 9, "-" standing for an empty name.

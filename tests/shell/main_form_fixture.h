@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window built as the program builds it, with its own empty settings folder, and helpers
 // that arrange the well so that the next tick locks or ends the game in a known way.
 #pragma once

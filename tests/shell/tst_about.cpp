@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout, the keys and the button that close it, the link to the games page,
 // and Help > About pausing a running game around a box that lives only while it is shown.
 #include "about_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds in the game: the four numbers beside the well read under their
 // captions and announced when they change, the next-piece picture named by its kind, every menu
 // item named by its caption, and the dialogs' controls named and reachable from the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version answer and end with 0, a mistake ends with the error,
 // the usage and 2, Qt's own options pass, and no arguments start the game. The real program
 // answers the same without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing through the main window: New Game, the fall stepped by calling the tick handler, the
 // score of each lock, levels and speed, game over, keys, pause and the options.
 #include "game_counters.h"

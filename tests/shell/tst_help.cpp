@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help: F1 and Help > Contents open one viewer at the main page, the help request's rules, F1 on
 // an open menu and in the dialogs, the viewer's own messages, its navigation, and closing the
 // main window closing the viewer. Also that every page the help maps or links to exists.

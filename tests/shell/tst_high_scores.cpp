@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the high scores: a qualifying game through the name and list
 // dialogs, the High Scores command, and options and table kept across a restart.
 #include "main_form_fixture.h"

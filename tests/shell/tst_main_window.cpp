@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: the Large layout to the pixel, the menus with their captions,
 // shortcuts, kinds and marks, and the state before the first game.
 #include "image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar's keyboard mode: a lone Alt, or Escape out of an open menu, hands the keys to the
 // menu bar, which shows it by highlighting its active title; the next F2, F3 or click on the well
 // gives them back to the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's starting levels and starting rows, item by item as the game's documents name
 // them: each with its caption chooses its value for the next game, whether clicked or called
 // through its handler, is the one marked, is stored as that value and marked again from it at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does when something goes wrong at run time: an error escaping a handler is
 // shown in one error box and the program goes on.
 #include "main_form_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop session asks of the game: the end of the session (SIGTERM) while the name
 // dialog is open keeps the game that entered the table, and a second start brings the window to
 // the front. Settings problems found at start-up are told in one box and never lose the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three window sizes: every place and size each one sets, the switch in each game state,
 // the marks of the Size items, the size stored between runs, and the size and place of the
 // window on a screen too small for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minimising to the tray: the icon component, the option, the minimise handler with and without
 // a tray, the click that restores on each kind of tray, the dialogs open meanwhile, and Exit
 // while the window is hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help > Check for Updates against hostile replies from a server the test starts on 127.0.0.1: a
 // reply of 300 MB and an endless chunked one each end in the failure box once the reply passes
 // the client's limit, without the rest being read, while the window's events keep flowing. The

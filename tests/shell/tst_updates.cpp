@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help > Check for Updates against an HTTP server the test starts on 127.0.0.1: each kind of
 // version file and failure gives its box, the request carries the game's headers, the cursor is
 // back before the box, a running game ends up paused, Yes opens the games page (or tells its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version file's lines and the byte-wise version comparison.
 #include "test_registry.h"
 #include "version_file.h"

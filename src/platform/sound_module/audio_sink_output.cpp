@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: one QAudioSink that hands each cue whole to the sound server at once, on a
 // fresh stream from its first sample. Nothing of a cue then waits on the game's thread, so a busy
 // moment of the game, or a sound device that runs far ahead of what is heard, can never leave a

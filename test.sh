@@ -10,7 +10,6 @@ stakko_build
 # Tests never touch the player's own settings or session.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+stakko_scratch_xdg "$scratch"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${STAKKO_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"

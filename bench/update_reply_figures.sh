@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 
 python3 "$here/../tests/e2e/hostile_server.py" "$scratch/port" "$scratch/server.log" &
 stakko_pids+=($!)
-for _ in $(seq 50); do [ -f "$scratch/port" ] && break; sleep 0.1; done
+stakko_until 50 test -f "$scratch/port"
 port=$(cat "$scratch/port") || { echo "the server did not start"; exit 1; }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -26,7 +26,7 @@ for path in /big /endless; do
     for _ in $(seq "$runs"); do
         : >"$scratch/server.log"
         "$game" "http://127.0.0.1:$port$path" --close-box >"$scratch/run.log" 2>/dev/null
-        for _ in $(seq 50); do grep -q '^ended' "$scratch/server.log" && break; sleep 0.1; done
+        stakko_until 50 grep -q '^ended' "$scratch/server.log"
         box=$(sed -n 's/^box shown after \([0-9]*\) ms/\1/p' "$scratch/run.log")
         pause=$(sed -n 's/^longest pause \([0-9]*\) ms/\1/p' "$scratch/run.log")
         read -r peak start < <(sed -n 's/^peak memory \([0-9]*\) KiB, \([0-9]*\) KiB.*/\1 \2/p' \

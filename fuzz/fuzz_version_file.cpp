@@ -3,6 +3,7 @@
 // comparison are checked against their stated rules: lines hold no line end and no NUL and give
 // back the text up to its first NUL; the comparison is the unsigned byte order; the outcome
 // follows from the two.
+#include "stakko_config.h"
 #include "version_file.h"
 
 #include <QByteArray>
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (IsNewerVersion(first, first))
         fail("a version is newer than itself");
 
-    const QByteArrayView current("1.68");
+    const QByteArrayView current(StakkoConfig::VersionText);
     const UpdateOutcome outcome = OutcomeOfVersionFile(text, current);
     const UpdateOutcome stated = lines.isEmpty()          ? UpdateOutcome::UpToDate
         : lines.size() <= VersionLineIndex                ? UpdateOutcome::Failure

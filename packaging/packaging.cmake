@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder configured with CMAKE_INSTALL_PREFIX=/usr
-# makes stakko_1.68_amd64.deb from what `cmake --install` puts there, with its dependencies found
-# by dpkg-shlibdeps.
+# makes stakko_<version>_amd64.deb from what `cmake --install` puts there, with its dependencies
+# found by dpkg-shlibdeps.
 include(GNUInstallDirs)
 
 set(STAKKO_PACKAGE_MAINTAINER "Stakko developers <games@venmoor.com>" CACHE STRING
@@ -28,7 +28,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/stakko DESTINATION games)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stakko)
-set(CPACK_PACKAGE_VERSION 1.68)
+set(CPACK_PACKAGE_VERSION ${STAKKO_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR Venmoor)
 set(CPACK_PACKAGE_CONTACT ${STAKKO_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -14,6 +14,13 @@ STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-
 
 stakko_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
 
+# Points the session and the settings at folders under $1 (a private runtime folder and a
+# settings folder), so that a run touches none of the player's own.
+stakko_scratch_xdg() {
+    mkdir -m 700 "$1/runtime"
+    export XDG_RUNTIME_DIR="$1/runtime" XDG_CONFIG_HOME="$1/config"
+}
+
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
 stakko_install_packages() {
     local missing=() p

@@ -9,11 +9,9 @@
 # after `apt-get remove --purge` nothing of it is left.
 # Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 root=$(stakko_root)
 build=${1:-$root/build-package}
-deb="$build/stakko_1.68_amd64.deb"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the check installs and removes the package"
 for tool in cpack lintian dpkg-source desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
@@ -27,6 +25,10 @@ echo "== build the package"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF -DSTAKKO_BENCHMARKS=OFF ${STAKKO_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
+# The version the build takes from the project's.
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$version" ] || fail "no package version in $build/CPackConfig.cmake"
+deb="$build/stakko_${version}_amd64.deb"
 rm -f "$deb"
 (cd "$build" && cpack -G DEB >/dev/null)
 [ -f "$deb" ] || fail "cpack made no $deb"
@@ -35,7 +37,6 @@ echo "== lintian and the desktop validators"
 lintian --tag-display-limit 0 --display-level '>=pedantic' "$deb" 2>/dev/null | tee "$build/lintian.txt"
 ! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
 ! grep -Eq '^[EWIP]: [^ ]+ [^ ]*copyright' "$build/lintian.txt" || fail "lintian finds fault with the copyright file"
-source "$root/tools/xsession.sh"
 stakko_scratch
 # A failed check still removes the package it installed; the clean-up (of processes that may have
 # ended already) leaves the result as it was.
@@ -45,7 +46,7 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )fonts-wine(,|$| )' || fail "the package does not depend on fonts-wine"
 # lintian checks the machine-readable format only in a source package's debian/copyright: a
 # source package that holds little more than the installed copyright file lets it.
-source_dir="$scratch/source/stakko-1.68"
+source_dir="$scratch/source/stakko-$version"
 mkdir -p "$source_dir/debian/source"
 cp "$scratch/unpacked/usr/share/doc/stakko/copyright" "$source_dir/debian/copyright"
 cp "$root/packaging/changelog" "$source_dir/debian/changelog"
@@ -62,8 +63,8 @@ Architecture: any
 Description: $(dpkg-deb -f "$deb" Description | head -n 1)
  The copyright file of the package, checked as a source package's.
 EOF
-(cd "$scratch/source" && dpkg-source -b stakko-1.68 >/dev/null) || fail "no source package around the copyright file"
-lintian --tag-display-limit 0 --display-level '>=pedantic' "$scratch/source/stakko_1.68.dsc" 2>/dev/null \
+(cd "$scratch/source" && dpkg-source -b "stakko-$version" >/dev/null) || fail "no source package around the copyright file"
+lintian --tag-display-limit 0 --display-level '>=pedantic' "$scratch/source/stakko_$version.dsc" 2>/dev/null \
     | tee "$build/lintian-copyright.txt"
 ! grep -q '\[debian/copyright' "$build/lintian-copyright.txt" || fail "the copyright file is not machine-readable as lintian reads it"
 desktop-file-validate "$scratch"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
@@ -85,9 +86,8 @@ help_files=$(dpkg -L stakko | grep -i '/help/' | grep -vx '.*/help' || true)
 
 echo "== run the installed game under Xvfb"
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
-/usr/bin/stakko >"$scratch/game.log" 2>&1 &
-game=$!
-stakko_pids+=("$game")
+stakko_start /usr/bin/stakko
+game=$game_pid
 window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed no window"
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
 # Qt Network comes only with the network module, on the first update check.

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests and the process benchmark: a private scratch folder for
-# settings and the session, an Xvfb display of our own, and waiting for the game's window.
+# settings and the session, an Xvfb display of our own, starting the game and waiting for its
+# window, and the way a test fails.
 # shellcheck shell=bash
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Ends an end-to-end test as skipped (status 77) when any of the tools named is not installed.
 stakko_skip_without() {
@@ -15,11 +17,43 @@ stakko_skip_without() {
 # nothing touches the player's own files. Removes it on exit, with every pid in $stakko_pids.
 stakko_scratch() {
     scratch=$(mktemp -d)
-    mkdir -m 700 "$scratch/runtime"
-    export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+    stakko_scratch_xdg "$scratch"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     stakko_pids=()
+    stakko_logs=("$scratch/game.log")
+    stakko_xvfb_pid=
     trap stakko_cleanup EXIT
+}
+
+# Ends the test as failed: "FAIL: <reason>", then the end of each log in stakko_logs (the game's
+# own, $scratch/game.log, unless the test names others). When the test's own X server has gone
+# away, that says nothing about the game: the test ends as skipped instead.
+fail() {
+    local log
+    if [ -n "${stakko_xvfb_pid:-}" ] && ! kill -0 "$stakko_xvfb_pid" 2>/dev/null; then
+        echo "skipped: the X server went away ($*)"
+        exit 77
+    fi
+    echo "FAIL: $*"
+    for log in "${stakko_logs[@]}"; do
+        [ -s "$log" ] && { echo "--- end of $log"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
+
+# Starts the game: "$@" is its command line (the game's path and its arguments, after any env),
+# run in the background with its output added to $scratch/game.log; sets game_pid.
+stakko_start() {
+    "$@" >>"$scratch/game.log" 2>&1 &
+    game_pid=$!
+    stakko_pids+=("$game_pid")
+}
+
+# Starts the game as stakko_start does and waits up to 10 s for its window (titled "Stakko");
+# sets window to its id, and fails (status 1) when none appears.
+stakko_start_game() {
+    stakko_start "$@"
+    window=$(stakko_wait_for_window)
 }
 
 stakko_cleanup() {
@@ -36,10 +70,11 @@ stakko_start_xvfb() {
     local fifo="$scratch/displayfd" n
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${1:-1024x900x24}" -nolisten tcp -noreset 3>"$fifo" >"$scratch/xvfb.log" 2>&1 &
+    stakko_xvfb_pid=$!
     stakko_pids+=($!)
     read -r -t 10 n <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
-    for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && return 0; sleep 0.1; done
+    stakko_until 50 stakko_display_answers && return 0
     echo "Xvfb did not answer" >&2
     return 1
 }
@@ -51,23 +86,22 @@ stakko_start_wm() {
     for _ in 1 2 3; do
         openbox --sm-disable >>"$scratch/openbox.log" 2>&1 &
         stakko_pids+=($!)
-        for _ in $(seq 50); do stakko_wm_ready && return 0; sleep 0.1; done
+        stakko_until 50 stakko_wm_ready && return 0
     done
     echo "openbox did not start: $(cat "$scratch/openbox.log")" >&2
     return 1
 }
 stakko_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+stakko_display_answers() { xwininfo -root >/dev/null 2>&1; }
 
-# Prints the id of the first visible window whose title is exactly $1 (default "Stakko"),
+# Prints the id of the first visible window whose whole title matches $1 (default "Stakko"),
 # waiting up to $2 tenths of a second (default 100).
-stakko_wait_for_window() {
-    local id
-    for _ in $(seq "${2:-100}"); do
-        id=$(xdotool search --onlyvisible --name "^${1:-Stakko}\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+stakko_wait_for_window() { stakko_until "${2:-100}" stakko_window_titled "${1:-Stakko}"; }
+# Prints the id of the first visible window whose whole title matches $1; fails when there is
+# none. (awk reads to the end of its input: an early exit would break the pipe and, with pipefail,
+# fail it.)
+stakko_window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1 {print} END {exit NR == 0}'
 }
 
 # Sets left, top, width and height to the geometry of window $1 on the screen.
@@ -103,16 +137,23 @@ stakko_has_window_count() { [ "$(stakko_window_count "$1")" -eq "$2" ]; }
 # Prints the first window of process $1 on screen that is none of the windows listed after $2,
 # waiting up to $2 tenths of a second for it: a dialog or box that opened.
 stakko_wait_for_new_window() {
-    local pid=$1 tenths=$2 id
+    local pid=$1 tenths=$2
     shift 2
-    for _ in $(seq "$tenths"); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-        done
-        sleep 0.1
+    stakko_until "$tenths" stakko_new_window "$pid" "$@"
+}
+# Prints the first window of process $1 on screen that is none of the windows listed after it;
+# fails when there is none.
+stakko_new_window() {
+    local pid=$1 id
+    shift
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
     done
     return 1
 }
+
+# Whether process $1 has ended; with stakko_until, the way to wait for the end of a program.
+stakko_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Prints how many pixels of the screen's area $1 (WxH+X+Y) differ from the picture $2.
 stakko_changed_pixels() {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The next-piece pictures: each kind in its base orientation, cropped to its cells, with a margin
-// the game's transparent drawing keys on (its bottom-left pixel is the background).
+// The next-piece pictures: each kind in play in its base orientation, cropped to its cells, with a
+// margin the game's transparent drawing keys on (its bottom-left pixel is the background), at the
+// cell of each window size.
 #include "art.h"
 #include "generator.h"
+#include "size_layouts.h"
 
 #include <QPainter>
 
@@ -31,10 +33,10 @@ bool makePiecePictures(const QDir &out)
 {
     out.mkpath(QStringLiteral("pieces"));
     bool ok = true;
-    for (int kind = 1; kind <= 7; ++kind)
-        for (int cell : {20, 25, 40})
-            ok &= Art::savePng(piecePicture(kind, cell),
-                out.filePath(QStringLiteral("pieces/piece%1_%2.png").arg(kind).arg(cell)));
+    for (int kind = 1; kind <= Catalogue::KindsInPlay; ++kind)
+        for (const SizeLayout &size : SizeLayouts)
+            ok &= Art::savePng(piecePicture(kind, size.cell),
+                out.filePath(QStringLiteral("pieces/piece%1_%2.png").arg(kind).arg(size.cell)));
     return ok;
 }
 

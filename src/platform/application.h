@@ -7,10 +7,6 @@
 #include <exception>
 #include <functional>
 
-// The game's title: the caption of its main window and name dialog, and the application title
-// that captions its message and error boxes.
-inline constexpr char GameTitle[] = "Stakko";
-
 class TApplication : public QApplication
 {
     Q_OBJECT

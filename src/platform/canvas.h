@@ -5,7 +5,7 @@
 // the rectangle it touched so that the owning widget can schedule an update of just that area.
 #pragma once
 
-#include "colors.h"
+#include "tcolor_qt.h"
 
 #include <QImage>
 #include <QRect>
@@ -56,13 +56,13 @@ private:
 };
 
 // Gathers the drawing of one scope into a single report of the area touched.
-class TCanvasBatch
+class CanvasBatch
 {
 public:
-    explicit TCanvasBatch(TCanvas &canvas) : m_canvas(canvas) { m_canvas.beginBatch(); }
-    ~TCanvasBatch() { m_canvas.endBatch(); }
-    TCanvasBatch(const TCanvasBatch &) = delete;
-    TCanvasBatch &operator=(const TCanvasBatch &) = delete;
+    explicit CanvasBatch(TCanvas &canvas) : m_canvas(canvas) { m_canvas.beginBatch(); }
+    ~CanvasBatch() { m_canvas.endBatch(); }
+    CanvasBatch(const CanvasBatch &) = delete;
+    CanvasBatch &operator=(const CanvasBatch &) = delete;
 
 private:
     TCanvas &m_canvas;

@@ -3,7 +3,7 @@
 // with a raised bevel and an embossed caption, painted by itself.
 #pragma once
 
-#include "colors.h"
+#include "tcolor_qt.h"
 
 #include <QPushButton>
 

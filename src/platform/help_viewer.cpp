@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<THelpViewer> openViewer;
+QPointer<HelpViewer> openViewer;
 
 // A help file of ours is a few kilobytes; its pictures a few hundred pixels wide.
 constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
@@ -99,7 +99,7 @@ private:
 };
 } // namespace
 
-THelpViewer::THelpViewer() : QWidget(nullptr)
+HelpViewer::HelpViewer() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
@@ -137,18 +137,18 @@ THelpViewer::THelpViewer() : QWidget(nullptr)
 
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_contents, &QToolButton::clicked, this, &THelpViewer::showContents);
-    connect(m_browser, &QTextBrowser::historyChanged, this, &THelpViewer::updateButtons);
+    connect(m_contents, &QToolButton::clicked, this, &HelpViewer::showContents);
+    connect(m_browser, &QTextBrowser::historyChanged, this, &HelpViewer::updateButtons);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { m_message.clear(); });
     updateButtons();
 }
 
-THelpViewer *THelpViewer::instance()
+HelpViewer *HelpViewer::instance()
 {
     return openViewer;
 }
 
-void THelpViewer::closeEvent(QCloseEvent *event)
+void HelpViewer::closeEvent(QCloseEvent *event)
 {
     // A closed viewer is on its way out; the next request makes a new one.
     if (openViewer == this)
@@ -156,12 +156,12 @@ void THelpViewer::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-QUrl THelpViewer::currentPage() const
+QUrl HelpViewer::currentPage() const
 {
     return m_message.isEmpty() ? m_browser->source() : QUrl();
 }
 
-void THelpViewer::showContext(const QString &file, qintptr context)
+void HelpViewer::showContext(const QString &file, qintptr context)
 {
     m_file = file;
     static_cast<HelpBrowser *>(m_browser)->setHelpFolder(QFileInfo(file).absolutePath());
@@ -179,7 +179,7 @@ void THelpViewer::showContext(const QString &file, qintptr context)
     updateButtons();
 }
 
-void THelpViewer::showMessage(const QString &text)
+void HelpViewer::showMessage(const QString &text)
 {
     // A message is not a page: it leaves the history as it was.
     m_browser->setPlainText(text);
@@ -187,7 +187,7 @@ void THelpViewer::showMessage(const QString &text)
     updateButtons();
 }
 
-void THelpViewer::showContents()
+void HelpViewer::showContents()
 {
     if (QFileInfo(m_file).isFile()) {
         m_message.clear();
@@ -197,7 +197,7 @@ void THelpViewer::showContents()
     }
 }
 
-void THelpViewer::updateButtons()
+void HelpViewer::updateButtons()
 {
     m_back->setEnabled(m_browser->isBackwardAvailable());
     m_forward->setEnabled(m_browser->isForwardAvailable());
@@ -208,9 +208,9 @@ void HtmlHelp(QWidget *, const QString &file, unsigned command, qintptr data)
 {
     switch (command) {
     case HH_HELP_CONTEXT: {
-        THelpViewer *viewer = openViewer;
+        HelpViewer *viewer = openViewer;
         if (!viewer)
-            openViewer = viewer = new THelpViewer;
+            openViewer = viewer = new HelpViewer;
         viewer->showContext(file, data);
         viewer->show();
         viewer->showNormal();

@@ -31,13 +31,13 @@ void HtmlHelp(QWidget *owner, const QString &file, unsigned command, qintptr dat
 // The signature of HtmlHelp, for callers that keep the entry in a variable.
 using HtmlHelpProc = void (*)(QWidget *owner, const QString &file, unsigned command, qintptr data);
 
-class THelpViewer : public QWidget
+class HelpViewer : public QWidget
 {
     Q_OBJECT
 
 public:
     // The open viewer, or null.
-    static THelpViewer *instance();
+    static HelpViewer *instance();
 
     // Shows the page of a context number of the help file, or the reason why it cannot.
     void showContext(const QString &file, qintptr context);
@@ -53,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    THelpViewer();
+    HelpViewer();
     void showMessage(const QString &text);
     void showContents();
     void updateButtons();

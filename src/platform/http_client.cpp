@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// THttpClient: the request it writes, the reading of the reply as it arrives, the connect
+// HttpClient: the request it writes, the reading of the reply as it arrives, the connect
 // time-out and the local wait; the connection itself is the network module's.
 #include "http_client.h"
 
@@ -32,7 +32,7 @@ QByteArray requestFor(const QUrl &url)
     if (url.port(80) != 80)
         host += ':' + QByteArray::number(url.port());
     return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: "
-        + THttpClient::UserAgent + "\r\nAccept: " + THttpClient::Accept + "\r\n\r\n";
+        + HttpClient::UserAgent + "\r\nAccept: " + HttpClient::Accept + "\r\n\r\n";
 }
 
 // Reads one HTTP/1.1 reply from its bytes as they arrive, keeping no more than the limit: the
@@ -221,12 +221,12 @@ void SetNetworkModule(const QString &fileName)
     networkModule() = fileName;
 }
 
-THttpClient::THttpClient(QObject *parent) : QObject(parent) { }
+HttpClient::HttpClient(QObject *parent) : QObject(parent) { }
 
 // The transport goes first; the network objects it made are children and go with this object.
-THttpClient::~THttpClient() = default;
+HttpClient::~HttpClient() = default;
 
-std::optional<QByteArray> THttpClient::get(const QUrl &url)
+std::optional<QByteArray> HttpClient::get(const QUrl &url)
 {
     const QScopedValueRollback busy(m_busy, true);
     if (!m_transport) {
@@ -276,7 +276,7 @@ std::optional<QByteArray> THttpClient::get(const QUrl &url)
     return reader.body();
 }
 
-void THttpClient::disconnectFromHost()
+void HttpClient::disconnectFromHost()
 {
     if (m_transport)
         m_transport->close();

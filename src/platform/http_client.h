@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// THttpClient: the game's HTTP client, one blocking-style HTTP/1.1 GET that keeps the program's
+// HttpClient: the game's HTTP client, one blocking-style HTTP/1.1 GET that keeps the program's
 // events flowing while it waits. It writes the request and reads the reply itself, as the reply
 // arrives and within a fixed limit; the connection lives in the network module
 // (http_transport.h), loaded on the first request.
@@ -14,13 +14,13 @@
 
 class HttpTransport;
 
-class THttpClient : public QObject
+class HttpClient : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit THttpClient(QObject *parent = nullptr);
-    ~THttpClient() override;
+    explicit HttpClient(QObject *parent = nullptr);
+    ~HttpClient() override;
 
     // GET over HTTP/1.1 of an http:// address. The request holds what HTTP needs and the game's
     // two fixed headers, nothing else: the request line, Host, User-Agent and Accept (no cookies,

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The network side of THttpClient: one TCP connection that sends a request and hands over the
+// The network side of HttpClient: one TCP connection that sends a request and hands over the
 // reply's bytes as they arrive. The program's own libraries never link Qt Network: a small module
 // built beside the game implements this and is loaded at run time, on the first request, so that
 // none of the network stack is read before it is needed and none of it delays the first frame.
-// What is sent and how the reply is read is THttpClient's work.
+// What is sent and how the reply is read is HttpClient's work.
 #pragma once
 
 #include <QByteArray>

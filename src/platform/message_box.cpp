@@ -3,6 +3,7 @@
 #include "message_box.h"
 
 #include "application.h"
+#include "game_title.h"
 
 #include <QApplication>
 #include <QMessageBox>

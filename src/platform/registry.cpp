@@ -2,7 +2,7 @@
 // The key store in registry-export text files: reading, writing and the atomic save.
 #include "registry.h"
 
-#include "xor_codec.h"
+#include "hex_digits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -123,7 +123,7 @@ std::optional<QString> unquote(QStringView s, qsizetype &pos)
 
 int hexValue(QChar c)
 {
-    return HexDigitValue(c);
+    return HexDigitValue(c.unicode());
 }
 
 std::optional<qint32> parseDword(QStringView digits)

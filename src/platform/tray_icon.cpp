@@ -37,32 +37,32 @@ TrayKind DesktopTray()
     return statusNotifier ? TrayKind::StatusNotifier : TrayKind::XEmbed;
 }
 
-TTrayIcon::TTrayIcon(QObject *parent) : QObject(parent) { }
+TrayIcon::TrayIcon(QObject *parent) : QObject(parent) { }
 
-TTrayIcon::~TTrayIcon() = default;
+TrayIcon::~TrayIcon() = default;
 
-void TTrayIcon::setIcon(const QIcon &icon)
+void TrayIcon::setIcon(const QIcon &icon)
 {
     m_icon = icon;
     if (m_tray)
         m_tray->setIcon(icon);
 }
 
-void TTrayIcon::setToolTip(const QString &text)
+void TrayIcon::setToolTip(const QString &text)
 {
     m_toolTip = text;
     if (m_tray)
         m_tray->setToolTip(text);
 }
 
-void TTrayIcon::setContextMenu(QMenu *menu)
+void TrayIcon::setContextMenu(QMenu *menu)
 {
     m_menu = menu;
     if (m_tray)
         m_tray->setContextMenu(menu);
 }
 
-void TTrayIcon::setVisible(bool active)
+void TrayIcon::setVisible(bool active)
 {
     m_active = active;
     if (active)
@@ -71,7 +71,7 @@ void TTrayIcon::setVisible(bool active)
         m_tray->hide();
 }
 
-bool TTrayIcon::hostAvailable()
+bool TrayIcon::hostAvailable()
 {
     const TrayKind now = m_probe();
     if (m_kind == TrayKind::None)
@@ -79,7 +79,7 @@ bool TTrayIcon::hostAvailable()
     return now != TrayKind::None;
 }
 
-QSystemTrayIcon *TTrayIcon::ensureIcon()
+QSystemTrayIcon *TrayIcon::ensureIcon()
 {
     if (!m_tray) {
         if (m_kind == TrayKind::None)
@@ -88,12 +88,12 @@ QSystemTrayIcon *TTrayIcon::ensureIcon()
         m_tray->setObjectName(objectName());
         m_tray->setToolTip(m_toolTip);
         m_tray->setContextMenu(m_menu);
-        connect(m_tray, &QSystemTrayIcon::activated, this, &TTrayIcon::activate);
+        connect(m_tray, &QSystemTrayIcon::activated, this, &TrayIcon::activate);
     }
     return m_tray;
 }
 
-void TTrayIcon::activate(QSystemTrayIcon::ActivationReason reason)
+void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason)
 {
     // An XEmbed tray reports the first click of a double-click as a click of its own.
     const auto opening = m_kind == TrayKind::StatusNotifier ? QSystemTrayIcon::Trigger

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TTrayIcon: the notification-area icon. Active is the last value set (isVisible()), whether or
+// TrayIcon: the notification-area icon. Active is the last value set (isVisible()), whether or
 // not a tray host took the icon: Qt adds an active icon to a tray host that starts or restarts
 // later. A right click opens the context menu. The click that opens is the one each kind of tray
 // has: a double-click on an XEmbed tray, a click on a StatusNotifier tray, which reports no
@@ -25,13 +25,13 @@ enum class TrayKind { None, XEmbed, StatusNotifier };
 // The tray of the desktop now: none, or the kind the game's icon goes to.
 TrayKind DesktopTray();
 
-class TTrayIcon : public QObject
+class TrayIcon : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TTrayIcon(QObject *parent = nullptr);
-    ~TTrayIcon() override;
+    explicit TrayIcon(QObject *parent = nullptr);
+    ~TrayIcon() override;
 
     void setIcon(const QIcon &icon);
     QIcon icon() const { return m_icon; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TValueLabel and the accessible interface that names it by its caption and number and gives the
+// ValueLabel and the accessible interface that names it by its caption and number and gives the
 // number as its value.
 #include "value_label.h"
 
@@ -15,7 +15,7 @@ std::function<void(QAccessibleEvent *)> &observer()
 class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit ValueLabelAccessible(TValueLabel *label)
+    explicit ValueLabelAccessible(ValueLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
@@ -41,18 +41,18 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    const TValueLabel *label() const { return static_cast<const TValueLabel *>(widget()); }
+    const ValueLabel *label() const { return static_cast<const ValueLabel *>(widget()); }
 };
 
 QAccessibleInterface *valueLabelFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TValueLabel") && object && object->isWidgetType())
-        return new ValueLabelAccessible(static_cast<TValueLabel *>(object));
+    if (className == QLatin1String("ValueLabel") && object && object->isWidgetType())
+        return new ValueLabelAccessible(static_cast<ValueLabel *>(object));
     return nullptr;
 }
 } // namespace
 
-TValueLabel::TValueLabel(
+ValueLabel::ValueLabel(
     const QString &caption, const QString &description, const QString &text, QWidget *parent)
     : QLabel(text, parent), m_caption(caption)
 {
@@ -64,7 +64,7 @@ TValueLabel::TValueLabel(
     setAccessibleDescription(description);
 }
 
-void TValueLabel::setText(const QString &text)
+void ValueLabel::setText(const QString &text)
 {
     if (text == QLabel::text())
         return;

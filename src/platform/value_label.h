@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TValueLabel: a label that shows one of the game's numbers beside its caption. Assistive
+// ValueLabel: a label that shows one of the game's numbers beside its caption. Assistive
 // technology reads it as "<caption>: <number>" with a description, and hears of every change:
 // QLabel reports a new text as a change of name (its accessible name is made from the caption and
 // the text, never set), and the label reports its number as a changed value.
@@ -10,12 +10,12 @@
 
 class QAccessibleEvent;
 
-class TValueLabel : public QLabel
+class ValueLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    TValueLabel(const QString &caption, const QString &description, const QString &text,
+    ValueLabel(const QString &caption, const QString &description, const QString &text,
         QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }

@@ -2,19 +2,9 @@
 // Score scrambling: XOR with a cycling key, in hexadecimal text.
 #include "xor_codec.h"
 
-#include <QByteArray>
+#include "hex_digits.h"
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
+#include <QByteArray>
 
 namespace {
 unsigned char keyByte(const QByteArray &key, qsizetype position)
@@ -45,8 +35,8 @@ QString XorDecode(const QString &key, const QString &text)
     QByteArray out;
     out.reserve(hex.size() / 2);
     for (qsizetype p = 0; 2 * p + 1 < hex.size(); ++p) {
-        const int high = HexDigitValue(QLatin1Char(hex.at(2 * p)));
-        const int low = HexDigitValue(QLatin1Char(hex.at(2 * p + 1)));
+        const int high = HexDigitValue(QLatin1Char(hex.at(2 * p)).unicode());
+        const int low = HexDigitValue(QLatin1Char(hex.at(2 * p + 1)).unicode());
         const unsigned byte = (high < 0 || low < 0) ? 0x20u : unsigned(high * 16 + low);
         out += char(byte ^ keyByte(k, p));
     }

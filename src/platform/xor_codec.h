@@ -3,11 +3,7 @@
 // cycling through it, and written as two lower-case hexadecimal digits.
 #pragma once
 
-#include <QChar>
 #include <QString>
-
-// The value of a hexadecimal digit in either case, or -1 for any other character.
-int HexDigitValue(QChar c);
 
 // Text here is 8-bit: each character counts as one byte, its Latin-1 code (a character beyond
 // Latin-1 counts as '?'). An empty key leaves every byte as it is.

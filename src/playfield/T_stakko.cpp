@@ -42,7 +42,7 @@ TSTAKKO::TSTAKKO(QWidget *AOwner) : QWidget(AOwner)
     FNumberOfPieces = 0;
     FScreenNumber = 0;
 
-    FPreviewForm = new TNextPieceBox(this, FBackGroundColor);
+    FPreviewForm = new NextPieceBox(this, FBackGroundColor);
     SET_P_SIZE(40);
     FPreviewForm->setWindowTitle(QStringLiteral("Next"));
 }

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "colors.h"
 #include "piece_catalogue.h"
+#include "tcolor_qt.h"
 
 #include <QImage>
 #include <QString>
@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-class TNextPieceBox;
+class NextPieceBox;
 
 // The seven piece colours of kinds 1 to 7 (Catalogue::PieceColours), given twice, so that a
 // draw of COLORI[Random(14)] gives each colour with the same chance.
@@ -149,12 +149,15 @@ private:
     static inline const QString OutOfRangeMessage = QStringLiteral("Value out of range...");
 
     bool filled(TColor c) const { return c != FBackGroundColor; }
+    // POSI's rule for any box: whether its cell (i, j) fits with the box at (column, row).
+    bool cellFits(const TColor box[Catalogue::BoxSide][Catalogue::BoxSide], int column, int row,
+        int i, int j) const;
     void syncSurface();
     void markDirty(const QRect &rect);
     bool lockOut() const;
 
     QString FPreviewCaption;
-    TNextPieceBox *FPreviewForm = nullptr;
+    NextPieceBox *FPreviewForm = nullptr;
     int FPreviewSize = 0;
     int FCurrentPiece = 0;
     int FNextPiece = 0;

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TNextPieceBox::TNextPieceBox(QWidget *owner, TColor windowColour)
+NextPieceBox::NextPieceBox(QWidget *owner, TColor windowColour)
     : QWidget(owner,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
@@ -16,7 +16,7 @@ TNextPieceBox::TNextPieceBox(QWidget *owner, TColor windowColour)
     m_canvas.setDirtyHandler([this](const QRect &r) { update(r); });
 }
 
-void TNextPieceBox::syncSurface()
+void NextPieceBox::syncSurface()
 {
     if (m_surface.size() == size())
         return;
@@ -26,20 +26,20 @@ void TNextPieceBox::syncSurface()
     m_canvas.setSurface(&m_surface);
 }
 
-TCanvas &TNextPieceBox::canvas()
+TCanvas &NextPieceBox::canvas()
 {
     syncSurface();
     return m_canvas;
 }
 
-void TNextPieceBox::paintEvent(QPaintEvent *event)
+void NextPieceBox::paintEvent(QPaintEvent *event)
 {
     syncSurface();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_surface, event->rect());
 }
 
-void TNextPieceBox::hideEvent(QHideEvent *event)
+void NextPieceBox::hideEvent(QHideEvent *event)
 {
     // The window keeps no picture of its own: shown again, it is empty until the next draw.
     if (!m_surface.isNull())

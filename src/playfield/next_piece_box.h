@@ -8,12 +8,12 @@
 #include <QImage>
 #include <QWidget>
 
-class TNextPieceBox : public QWidget
+class NextPieceBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    TNextPieceBox(QWidget *owner, TColor windowColour);
+    NextPieceBox(QWidget *owner, TColor windowColour);
 
     TCanvas &canvas();
 

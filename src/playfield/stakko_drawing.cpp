@@ -78,7 +78,7 @@ void TSTAKKO::Paint()
 void TSTAKKO::QUADRATO(int column, int row, TColor colour)
 {
     syncSurface();
-    const TCanvasBatch oneUpdate(FCanvas);
+    const CanvasBatch oneUpdate(FCanvas);
     FCanvas.setPenColour(FShowBorderColor ? colour : FBackGroundColor);
     FCanvas.setBrushColour(FShowFillColor ? colour : FBackGroundColor);
     const long long x1 = (long long)column * FCellWidth;

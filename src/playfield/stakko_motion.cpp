@@ -32,7 +32,12 @@ bool inWell(long long column, long long row)
 
 bool TSTAKKO::POSI(int column, int row, int i, int j) const
 {
-    if (i < 0 || i >= BoxSide || j < 0 || j >= BoxSide || !filled(FPieceCells[i][j]))
+    return cellFits(FPieceCells, column, row, i, j);
+}
+
+bool TSTAKKO::cellFits(const TColor box[BoxSide][BoxSide], int column, int row, int i, int j) const
+{
+    if (i < 0 || i >= BoxSide || j < 0 || j >= BoxSide || !filled(box[i][j]))
         return true;
     const long long x = (long long)column + i;
     const long long y = (long long)row + j;
@@ -151,18 +156,11 @@ void TSTAKKO::RUOTA_PEZZO(
             turned[to.column][to.row] = box[i][j];
         }
     }
-    for (int i = 0; i < BoxSide; ++i) {
-        for (int j = 0; j < BoxSide; ++j) {
-            if (!filled(turned[i][j]))
-                continue;
-            const long long x = (long long)column + i;
-            const long long y = (long long)row + j;
-            if (x < 0 || x >= Columns || y >= Rows)
+    // The turned box must fit where the box stands, by the rule of POSI.
+    for (int i = 0; i < BoxSide; ++i)
+        for (int j = 0; j < BoxSide; ++j)
+            if (!cellFits(turned, column, row, i, j))
                 return;
-            if (y >= 0 && filled(FGrid[x][y]))
-                return;
-        }
-    }
     std::copy(&turned[0][0], &turned[0][0] + BoxSide * BoxSide, &box[0][0]);
 }
 

@@ -3,7 +3,7 @@
 // background picture.
 #pragma once
 
-#include "colors.h"
+#include "tcolor_qt.h"
 
 #include <QFont>
 #include <QString>

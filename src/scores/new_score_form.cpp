@@ -5,6 +5,7 @@
 #include "application.h"
 #include "dialog_look.h"
 #include "fonts.h"
+#include "game_title.h"
 #include "grad_btn.h"
 #include "player_name.h"
 #include "sound.h"

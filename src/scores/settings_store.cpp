@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading and saving the options and the table through the key store, in a fixed order of values.
+// Loading and saving the options and the table through the key store, in the one order of values
+// that the reader and the writer share.
 #include "settings_store.h"
 
 #include "registry.h"
@@ -10,79 +11,139 @@
 #include <charconv>
 
 namespace {
-QString rowValue(const char *word, int row)
+// The stored values, in the order loading reads them and the first run writes them: the six
+// options, then five values for each row of the table, named with the row's number after them.
+// Both the writer and the reader walk these tables.
+struct OptionValue
 {
-    return QLatin1String(word) + QString::number(row);
+    const char *name;
+    qint32 GameSettings::*number; // a number, or
+    bool GameSettings::*flag; // a flag, stored as a number and read as "not 0"
+};
+const OptionValue OptionValues[] = {
+    {"Preview", &GameSettings::Preview, nullptr},
+    {"Level", &GameSettings::Level, nullptr},
+    {"Rows", &GameSettings::Rows, nullptr},
+    {"Sound", nullptr, &GameSettings::Sound},
+    {"Tray", nullptr, &GameSettings::Tray},
+    {"Large", &GameSettings::Large, nullptr},
+};
+
+enum class RowKind {
+    Name, // text
+    Score, // scrambled text of the number; one that does not unscramble ends the reading
+    Number,
+    NumberOrKept, // a row without it keeps the number it had, and loading goes on
+};
+struct RowValue
+{
+    const char *word;
+    RowKind kind;
+    std::array<qint32, HighScoreRows + 1> HighScoreTable::*numbers; // none for the name
+    // Where a save writes it among the row's values: a save writes the line count before the
+    // score, the first run the other way round. The order decides where values new to the file
+    // stand in it.
+    int savePlace;
+};
+const RowValue RowValues[] = {
+    {"Name", RowKind::Name, nullptr, 0},
+    {"Score", RowKind::Score, &HighScoreTable::Scores, 2},
+    {"Lines", RowKind::NumberOrKept, &HighScoreTable::Lines, 1},
+    {"Start", RowKind::Number, &HighScoreTable::StartLevels, 3},
+    {"End", RowKind::Number, &HighScoreTable::EndLevels, 4},
+};
+static_assert(std::size(OptionValues) + std::size(RowValues) * HighScoreRows == 56,
+    "the store holds 56 values");
+
+QString rowValueName(const RowValue &value, int row)
+{
+    return QLatin1String(value.word) + QString::number(row);
 }
 
-void writeRowsAndOptions(
+void writeValues(
     TRegistry &registry, const GameSettings &settings, const HighScoreTable &table, bool firstRun)
 {
-    registry.WriteInteger(QStringLiteral("Preview"), settings.Preview);
-    registry.WriteInteger(QStringLiteral("Level"), settings.Level);
-    registry.WriteInteger(QStringLiteral("Rows"), settings.Rows);
-    registry.WriteBool(QStringLiteral("Sound"), settings.Sound);
-    registry.WriteBool(QStringLiteral("Tray"), settings.Tray);
-    registry.WriteInteger(QStringLiteral("Large"), settings.Large);
+    for (const OptionValue &value : OptionValues) {
+        const QString name = QLatin1String(value.name);
+        if (value.number)
+            registry.WriteInteger(name, settings.*value.number);
+        else
+            registry.WriteBool(name, settings.*value.flag);
+    }
+    std::array<const RowValue *, std::size(RowValues)> order;
+    for (const RowValue &value : RowValues)
+        order[firstRun ? std::size_t(&value - RowValues) : std::size_t(value.savePlace)] = &value;
     for (int k = 0; k < HighScoreRows; ++k) {
-        registry.WriteString(rowValue("Name", k), table.Names[k]);
-        // The first run writes the score before the line count, a save the other way round;
-        // the order decides where new values stand in the file.
-        if (firstRun) {
-            registry.WriteString(rowValue("Score", k), ScrambleScore(table.Scores[k]));
-            registry.WriteInteger(rowValue("Lines", k), table.Lines[k]);
-        } else {
-            registry.WriteInteger(rowValue("Lines", k), table.Lines[k]);
-            registry.WriteString(rowValue("Score", k), ScrambleScore(table.Scores[k]));
+        for (const RowValue *value : order) {
+            const QString name = rowValueName(*value, k);
+            switch (value->kind) {
+            case RowKind::Name:
+                registry.WriteString(name, table.Names[k]);
+                break;
+            case RowKind::Score:
+                registry.WriteString(name, ScrambleScore((table.*value->numbers)[k]));
+                break;
+            case RowKind::Number:
+            case RowKind::NumberOrKept:
+                registry.WriteInteger(name, (table.*value->numbers)[k]);
+                break;
+            }
         }
-        registry.WriteInteger(rowValue("Start", k), table.StartLevels[k]);
-        registry.WriteInteger(rowValue("End", k), table.EndLevels[k]);
     }
 }
 
-// The 56 values in the order loading reads them.
+// The names of the values in the order loading reads them.
 QStringList readingOrder()
 {
-    QStringList names {QStringLiteral("Preview"), QStringLiteral("Level"), QStringLiteral("Rows"),
-        QStringLiteral("Sound"), QStringLiteral("Tray"), QStringLiteral("Large")};
-    for (int k = 0; k < HighScoreRows; ++k) {
-        for (const char *word : {"Name", "Score", "Lines", "Start", "End"})
-            names << rowValue(word, k);
-    }
+    QStringList names;
+    for (const OptionValue &value : OptionValues)
+        names << QLatin1String(value.name);
+    for (int k = 0; k < HighScoreRows; ++k)
+        for (const RowValue &value : RowValues)
+            names << rowValueName(value, k);
     return names;
 }
 
 // Reads in readingOrder(); `reading` names the value being read when a read fails.
-void readRowsAndOptions(
+void readValues(
     const TRegistry &registry, GameSettings &settings, HighScoreTable &table, QString &reading)
 {
-    const auto integer = [&](const QString &name) {
-        reading = name;
-        return registry.ReadInteger(name);
-    };
-    settings.Preview = integer(QStringLiteral("Preview"));
-    settings.Level = integer(QStringLiteral("Level"));
-    settings.Rows = integer(QStringLiteral("Rows"));
-    settings.Sound = integer(QStringLiteral("Sound")) != 0;
-    settings.Tray = integer(QStringLiteral("Tray")) != 0;
-    settings.Large = integer(QStringLiteral("Large"));
+    for (const OptionValue &value : OptionValues) {
+        reading = QLatin1String(value.name);
+        const qint32 number = registry.ReadInteger(reading);
+        if (value.number)
+            settings.*value.number = number;
+        else
+            settings.*value.flag = number != 0;
+    }
     for (int k = 0; k < HighScoreRows; ++k) {
-        reading = rowValue("Name", k);
-        table.Names[k] = registry.ReadString(reading);
-        reading = rowValue("Score", k);
-        const auto score = UnscrambleScore(registry.ReadString(reading));
-        if (!score)
-            throw ERegistryException(QStringLiteral("Invalid score in '%1'").arg(reading));
-        table.Scores[k] = *score;
-        try {
-            table.Lines[k] = integer(rowValue("Lines", k));
-        } catch (const ERegistryException &) {
-            // A row without its line count keeps the count it had; loading goes on.
+        for (const RowValue &value : RowValues) {
+            reading = rowValueName(value, k);
+            switch (value.kind) {
+            case RowKind::Name:
+                table.Names[k] = registry.ReadString(reading);
+                break;
+            case RowKind::Score:
+                if (const auto score = UnscrambleScore(registry.ReadString(reading)))
+                    (table.*value.numbers)[k] = *score;
+                else
+                    throw ERegistryException(QStringLiteral("Invalid score in '%1'").arg(reading));
+                break;
+            case RowKind::Number:
+                (table.*value.numbers)[k] = registry.ReadInteger(reading);
+                break;
+            case RowKind::NumberOrKept:
+                try {
+                    (table.*value.numbers)[k] = registry.ReadInteger(reading);
+                } catch (const ERegistryException &) {
+                    // The row keeps the number it had; loading goes on.
+                }
+                break;
+            }
         }
-        table.StartLevels[k] = integer(rowValue("Start", k));
-        table.EndLevels[k] = integer(rowValue("End", k));
     }
 }
+
 // Keeps the file that loading did not read whole beside itself, and says so; when no copy can be
 // made, the save at the end must leave the file alone.
 StoreLoad keepAside(TRegistry &registry, const QString &file)
@@ -152,7 +213,7 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
         QString reading;
         bool unread = false;
         try {
-            readRowsAndOptions(registry, settings, table, reading);
+            readValues(registry, settings, table, reading);
         } catch (const ERegistryException &) {
             // The first value that cannot be read ends the loading; the rest keep their
             // initial values. The save at the end writes what was loaded over every value of
@@ -177,7 +238,7 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
         registry.CreateKey(key);
         try {
             registry.OpenKey(key, false);
-            writeRowsAndOptions(registry, settings, table, true);
+            writeValues(registry, settings, table, true);
         } catch (const ERegistryException &) {
             // Starting goes on with what is in memory; the save at the end tries again.
         }
@@ -200,7 +261,7 @@ void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &t
     // copy made at start-up serves when it is the same).
     if (!registry.ReadWhole() && registry.SavesOverFile() && registry.KeepCopy().isEmpty())
         throw ERegistryException(registry.LastError());
-    writeRowsAndOptions(registry, settings, table, false);
+    writeValues(registry, settings, table, false);
     if (!registry.CloseKey())
         throw ERegistryException(registry.LastError());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "high_score_table.h"
+#include "size_layouts.h"
 
 #include <QString>
 #include <optional>
@@ -16,7 +17,7 @@ struct GameSettings
     qint32 Rows = 0; // starting rows 0, 1, 3, 5, 7 or 9
     bool Sound = false;
     bool Tray = false;
-    qint32 Large = 2; // window size mode: 0 Small, 1 Normal, 2 Large
+    qint32 Large = FirstRunSize; // window size mode: 0 Small, 1 Normal, 2 Large
 };
 
 inline constexpr char SettingsKey[] = "Software\\Venmoor\\Stakko";

@@ -4,6 +4,7 @@
 
 #include "dialog_look.h"
 #include "fonts.h"
+#include "game_title.h"
 #include "games_page.h"
 #include "grad_btn.h"
 #include "virtual_keys.h"
@@ -25,7 +26,7 @@ constexpr int LineHeight = 13;
 // A plain-text label whose lines stand LineHeight pixels apart whatever the font's own spacing,
 // so that the link lands on its line. Each line sits on the layouts' baseline, as the text of
 // every other label does: its top margin (SetLabelFont) moves them all down alike.
-class TLinesLabel : public QLabel
+class SpacedLinesLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
@@ -45,16 +46,15 @@ protected:
     }
 };
 
-// Seven lines of 13 pixels; the link stands over the third.
-const char *const AboutLines[7] = {
-    "Stakko 1.68",
-    "Copyright \u00a9 Venmoor. All rights reserved.",
-    "",
-    "",
-    "",
-    "Built on the classic game of falling",
-    "blocks that fill and clear whole rows.",
-};
+// The box's seven lines of 13 pixels: the game's title and version, then the maker's notices;
+// the link stands over the third, which is left empty for it.
+QStringList aboutLines()
+{
+    return {QLatin1String(GameTitle) + QLatin1Char(' ') + QLatin1String(StakkoConfig::VersionText),
+        QStringLiteral("Copyright \u00a9 Venmoor. All rights reserved."), QString(), QString(),
+        QString(), QStringLiteral("Built on the classic game of falling"),
+        QStringLiteral("blocks that fill and clear whole rows.")};
+}
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
@@ -74,16 +74,14 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
         this, QStringLiteral("Image1"), QStringLiteral(":/pictures/about.png"));
     Image1->setAutoFillBackground(true);
 
-    QStringList lines;
-    for (const char *line : AboutLines)
-        lines << QString::fromUtf8(line);
-    AboutLabel = new TLinesLabel(this);
+    const QStringList lines = aboutLines();
+    AboutLabel = new SpacedLinesLabel(this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
     AboutLabel->setTextFormat(Qt::PlainText);
     SetLabelFont(AboutLabel, TahomaFont(11, true));
     DialogLook::setTextColour(AboutLabel, clWhite);
     AboutLabel->setText(lines.join(QLatin1Char('\n')));
-    AboutLabel->setGeometry(24, 210, 229, int(std::size(AboutLines)) * LineHeight);
+    AboutLabel->setGeometry(24, 210, 229, int(lines.size()) * LineHeight);
 
     // The link stands over the third line of the text, which is left empty for it.
     QFont linkFont = TahomaFont(11, true, true);

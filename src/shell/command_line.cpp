@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include "application.h"
+#include "game_title.h"
 #include "stakko_config.h"
 
 #include <QCommandLineParser>

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "desktop_session.h"
+#include "game_title.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
@@ -27,7 +28,13 @@ int main(int argc, char **argv)
     // A copy started while another runs brings that one to the front and ends here; one that
     // gets no answer says so.
     SingleInstance instance;
-    switch (instance.claim([&window] { BringToFront(window.get()); })) {
+    const auto bringToFront = [&window] {
+        if (window)
+            window->session().bringToFront();
+        else
+            SessionControl::raiseOpenDialog();
+    };
+    switch (instance.claim(bringToFront)) {
     case SingleInstance::Claim::Only:
         break;
     case SingleInstance::Claim::Raised:
@@ -48,7 +55,7 @@ int main(int argc, char **argv)
     }
     app.closeOnSignals([&window] {
         if (window)
-            EndSession(*window);
+            window->session().end();
     });
     window->show();
     app.exec();

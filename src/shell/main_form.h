@@ -1,31 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the one main window of the game. It is the window with its layout and menus, the
-// game controller, and the owner of the options and the high-score table.
+// game controller, and the owner of the options and the high-score table. Its public names are the
+// ones the game's documents give it; each concern's work is done by a room of the window's own
+// (OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it creates and owns and
+// to which the handlers of that concern forward.
+//
+// Which file holds what:
+//   main_form.cpp       construction, showEvent, closeEvent, FormClose, FormDestroy
+//   window_layout.cpp   buildLayout: the components and their places, from tables
+//   window_menus.cpp    buildMenus: the menu bar and the tray's menu, from tables
+//   game_menu.cpp       MMNewItemClick, MMPauseItemClick, MMHiscoresItemClick, MMExitItemClick,
+//                       InsertHighScore, pauseIfRunning
+//   game_play.cpp       Timer1Timer, FormKeyDown, keyPressEvent, SetLevel, ApplicationDeactivate,
+//                       a locked piece, the end of a game, the next-piece picture
+//   option_items.cpp    MM1Click .. MM10Click, MMSR0Click .. MMSR9Click, MMPreviewItemClick,
+//                       MMSoundItemClick, BuildStartingRows; the room OptionItems
+//   window_sizes.cpp    MMNormalItemClick, MMLargeItemClick, MMXLargeItemClick; WindowSizes
+//   tray_mode.cpp       MMToTrayItemClick, ApplicationMinimize, StakkoTrayIconDblClick,
+//                       changeEvent; TrayMode
+//   update_check.cpp    MMUpdatesItemClick; UpdateCheck
+//   help_menu.cpp       MMContentsItemClick, MMAboutItemClick, ApplicationEventsHelp, F1
+//   stored_options.cpp  LoadFromRegistry, SaveToRegistry, applyStoredOptions
+//   session_control.cpp SessionControl: to the front at another start, the end of the session
 #pragma once
 
 #include "help_viewer.h"
 #include "high_score_table.h"
 #include "settings_store.h"
+#include "size_layouts.h"
 #include "value_label.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 class QAction;
-class QActionGroup;
 class QLabel;
-class QDialog;
 class QMenu;
 class QTimer;
 class TEsGradient;
 class TImage;
 class TSTAKKO;
 class TShape;
-class TTrayIcon;
-class THttpClient;
+class TrayIcon;
+class HttpClient;
+class OptionItems;
+class WindowSizes;
+class TrayMode;
+class UpdateCheck;
+class SessionControl;
+struct GameCounters;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
 
@@ -44,13 +70,13 @@ public:
     TEsGradient *EsGradientLeft = nullptr;
     TEsGradient *EsGradientRight = nullptr;
     QLabel *ScoreTLabel = nullptr;
-    TValueLabel *ScoreLabel = nullptr;
+    ValueLabel *ScoreLabel = nullptr;
     QLabel *LevelTLabel = nullptr;
-    TValueLabel *LevelLabel = nullptr;
+    ValueLabel *LevelLabel = nullptr;
     QLabel *LinesTLabel = nullptr;
-    TValueLabel *LinesLabel = nullptr;
+    ValueLabel *LinesLabel = nullptr;
     QLabel *HSTLabel = nullptr;
-    TValueLabel *HSLabel = nullptr;
+    ValueLabel *HSLabel = nullptr;
     QLabel *NextLabel = nullptr;
     std::array<TImage *, 7> PImage {}; // Small set:  PImage1 .. PImage7
     std::array<TImage *, 7> PImageb {}; // Normal set: PImage1b .. PImage7b
@@ -58,7 +84,7 @@ public:
     TImage *OverImage = nullptr;
     TImage *PauseImage = nullptr;
     QTimer *Timer1 = nullptr;
-    THttpClient *HTTPUpdate = nullptr;
+    HttpClient *HTTPUpdate = nullptr;
 
     // Menus.
     QMenu *MMGameItem = nullptr;
@@ -87,7 +113,7 @@ public:
     QAction *MMContentsItem = nullptr;
     QAction *MMUpdatesItem = nullptr;
     QAction *MMAboutItem = nullptr;
-    TTrayIcon *StakkoTrayIcon = nullptr;
+    TrayIcon *StakkoTrayIcon = nullptr;
     QMenu *TrayPopupMenu = nullptr;
     QAction *Open1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -105,6 +131,7 @@ public:
     std::int32_t FMenuLevel = 0;
     std::int32_t FStartRows = 0;
     std::array<TImage *, 7> FPreviewImages {};
+    // An index, not a flag: the kind (0 to 6) whose picture of FPreviewImages was shown last.
     std::int32_t FPreviewShown = 0;
     bool FSoundOn = false;
 
@@ -112,10 +139,7 @@ public:
     QString FVersion;
     QString FHelpFile;
     bool FTrayOn = false;
-    std::int32_t FSizeMode = 2;
-    // The size stored as "Large": FSizeMode, or the size loaded or chosen before a screen too
-    // small for it opened a smaller one.
-    std::int32_t storedSizeMode() const { return m_sizeBeforeFit.value_or(FSizeMode); }
+    std::int32_t FSizeMode = FirstRunSize;
     // Where the update check and the games link go; the build's settings unless changed.
     QString VersionFileUrl;
     QString GamesPageUrl;
@@ -123,7 +147,6 @@ public:
     // The ten best games and the candidate slot.
     ::HighScoreTable HighScoreTable;
     std::int32_t FNewEntryRow = NoNewEntry;
-    StoreLoad FStoreLoad; // what loading found: the start-up notice, whether saving may replace
 
     void SetLevel(int level);
     void BuildStartingRows(int count);
@@ -131,6 +154,14 @@ public:
     void LoadFromRegistry();
     void SaveToRegistry();
     bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
+
+    // The next-piece pictures of a size: PImage, PImageb or PImagex.
+    std::array<TImage *, 7> &pictureSet(SizeMode size);
+    // A running game pauses, as before a dialog or when the window loses the focus; a paused or
+    // stopped one stays as it is.
+    void pauseIfRunning();
+    // Coming to the front and ending at the desktop session's request.
+    SessionControl &session() { return *m_session; }
 
 public slots:
     // Game.
@@ -188,37 +219,39 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Building the window.
     void buildLayout();
+    void buildWell();
+    void buildSideBars();
+    void buildLabels();
+    void buildPictures();
     void buildMenus();
-    void applyStoredOptions();
+
+    // Steps of play.
+    GameCounters counters() const; // the counter fields as one value
+    void storeCounters(const GameCounters &counters);
     void setTimerEnabled(bool enabled);
     void clearPauseMarks();
     void playCue(const char *cue, bool noStop);
-    void lockSteps();
-    void gameOverSteps();
-    void chooseStartLevel(int index);
-    void chooseStartRows(int rows);
+    void scoreLockedPiece();
+    void endGame();
     TImage *previewPicture(int index) const;
     void showNextPiecePicture();
+
+    // Options and help.
+    void applyStoredOptions();
     void installHelp();
     void askForHelp(qintptr context);
-    void chooseSize(int mode);
-    void chooseSizeFromMenu(int mode);
-    void wireSizeItems();
-    void placeSideBars();
-    void centreOnScreen();
-    void centreOnceFramed();
-    QRect centredFrame() const;
-    void fitToScreen();
-    void buildTrayIcon();
-    void setTrayPicture();
-    QList<QDialog *> openDialogs() const; // the visible dialogs the window owns
 
-    bool m_centred = false;
-    bool m_sizeChosenSinceShown = false; // a size chosen from the menu is kept, fitting or not
-    std::optional<std::int32_t> m_sizeBeforeFit;
-    bool m_checkingForUpdates = false;
-    QAction *m_sizeItemChecked = nullptr; // the size item the handlers (or the layout) checked
+    // What loading found: the start-up notice, and whether the save at the end may replace the
+    // file.
+    StoreLoad m_storeLoad;
+
+    std::unique_ptr<OptionItems> m_options;
+    std::unique_ptr<WindowSizes> m_sizes;
+    std::unique_ptr<TrayMode> m_tray;
+    std::unique_ptr<UpdateCheck> m_updates;
+    std::unique_ptr<SessionControl> m_session;
 };
 
 // The main window, from its construction to its destruction.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Coming to the front and ending at the session's request.
+// Coming to the front and ending at the session's request (SessionControl).
 #include "session_control.h"
 
 #include "main_form.h"
@@ -31,36 +31,34 @@ void closeAfterDialogs(QPointer<TMainForm> window, int turns)
 }
 } // namespace
 
-void BringToFront(TMainForm &window)
+SessionControl::SessionControl(TMainForm &window) : m_window(window) { }
+
+void SessionControl::bringToFront()
 {
+    TMainForm &window = m_window;
     if (!window.isVisible())
         window.StakkoTrayIconDblClick();
     else if (window.isMinimized())
         window.showNormal();
     window.raise();
     window.activateWindow();
+    raiseOpenDialog();
+}
+
+void SessionControl::raiseOpenDialog()
+{
     if (QWidget *dialog = QApplication::activeModalWidget()) {
         dialog->raise();
         dialog->activateWindow();
     }
 }
 
-void BringToFront(TMainForm *window)
+void SessionControl::end()
 {
-    if (window) {
-        BringToFront(*window);
-    } else if (QWidget *dialog = QApplication::activeModalWidget()) {
-        dialog->raise();
-        dialog->activateWindow();
-    }
-}
-
-void EndSession(TMainForm &window)
-{
-    for (TNewScoreForm *dialog : window.findChildren<TNewScoreForm *>()) {
+    for (TNewScoreForm *dialog : m_window.findChildren<TNewScoreForm *>()) {
         if (dialog->isVisible())
             dialog->OKButtonClick();
     }
-    const QPointer<TMainForm> target(&window);
-    QTimer::singleShot(0, &window, [target] { closeAfterDialogs(target, 20); });
+    const QPointer<TMainForm> target(&m_window);
+    QTimer::singleShot(0, &m_window, [target] { closeAfterDialogs(target, 20); });
 }

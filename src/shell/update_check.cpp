@@ -1,28 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The build's choice for the update check, and the box of a build that leaves updates to the
-// system's package manager.
+// Help > Check for Updates (UpdateCheck) and its handler on TMainForm.
 #include "update_check.h"
 
+#include "games_page.h"
+#include "http_client.h"
+#include "main_form.h"
 #include "message_box.h"
 #include "stakko_config.h"
+#include "version_file.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QUrl>
 
 namespace {
-bool asksSite = StakkoConfig::UpdateCheck;
-}
+bool asksSiteNow = StakkoConfig::UpdateCheck;
 
-bool UpdateCheckAsksSite()
-{
-    return asksSite;
-}
-
-void SetUpdateCheckAsksSite(bool asks)
-{
-    asksSite = asks;
-}
-
-void ShowKeptUpToDateBySystem(QWidget *parent)
+// The box of a build that asks no site: it says the system's package manager keeps the game up
+// to date. Caption the application title, an information icon, OK; application-modal.
+void showKeptUpToDateBySystem(QWidget *parent)
 {
     QMessageBox box(parent);
     box.setWindowTitle(ApplicationTitle());
@@ -32,4 +29,80 @@ void ShowKeptUpToDateBySystem(QWidget *parent)
     box.setText(QStringLiteral("Stakko is kept up to date by the system's package manager."));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+// The outcome's box: caption the application title, application-modal, over the active window.
+QMessageBox::StandardButton showOutcome(UpdateOutcome outcome)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ApplicationTitle());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    switch (outcome) {
+    case UpdateOutcome::Failure:
+        box.setIcon(QMessageBox::Warning);
+        box.setText(QStringLiteral("No connection could be established.\n"
+                                   "Check that you are connected to the Internet."));
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case UpdateOutcome::UpToDate:
+        box.setIcon(QMessageBox::Information);
+        box.setText(QStringLiteral("Your version is up to date."));
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case UpdateOutcome::UpdateAvailable:
+        box.setIcon(QMessageBox::Question);
+        box.setText(QStringLiteral("An update is available. Would you like to download it?"));
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+} // namespace
+
+void TMainForm::MMUpdatesItemClick()
+{
+    m_updates->run();
+}
+
+UpdateCheck::UpdateCheck(TMainForm &window) : m_window(window) { }
+
+bool UpdateCheck::asksSite()
+{
+    return asksSiteNow;
+}
+
+void UpdateCheck::setAsksSite(bool asks)
+{
+    asksSiteNow = asks;
+}
+
+void UpdateCheck::run()
+{
+    if (m_checking)
+        return;
+    const QScopedValueRollback checking(m_checking, true);
+
+    m_window.pauseIfRunning();
+
+    if (!asksSite()) {
+        showKeptUpToDateBySystem(QApplication::activeWindow());
+        return;
+    }
+
+    // The busy cursor and the closed menu are drawn before the wait.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+
+    UpdateOutcome outcome = UpdateOutcome::Failure;
+    if (const std::optional<QByteArray> body
+        = m_window.HTTPUpdate->get(QUrl(m_window.VersionFileUrl))) {
+        m_window.HTTPUpdate->disconnectFromHost();
+        outcome = OutcomeOfVersionFile(*body, m_window.FVersion.toLatin1());
+    }
+
+    QGuiApplication::restoreOverrideCursor();
+
+    if (showOutcome(outcome) == QMessageBox::Yes)
+        OpenGamesPage(QUrl(m_window.GamesPageUrl));
 }

@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Help > Check for Updates does in this build. The game's own build asks the maker's site;
-// a distribution's build (STAKKO_UPDATE_CHECK OFF), whose package manager keeps the game up to
-// date, asks nothing and says so.
+// UpdateCheck: the window's room for Help > Check for Updates. The game's own build asks the
+// maker's web server for the version file, compares its version line with the running version
+// and tells the player; a distribution's build (STAKKO_UPDATE_CHECK OFF), whose package manager
+// keeps the game up to date, asks nothing and says so.
 #pragma once
 
-class QWidget;
+class TMainForm;
 
-// Whether the check asks the maker's site: the build's choice unless a test made another.
-bool UpdateCheckAsksSite();
-// Lets a test try the other build's way.
-void SetUpdateCheckAsksSite(bool asks);
+class UpdateCheck
+{
+public:
+    explicit UpdateCheck(TMainForm &window);
 
-// The box of a build that asks no site: it says the system's package manager keeps the game up
-// to date. Caption the application title, an information icon, OK; application-modal.
-void ShowKeptUpToDateBySystem(QWidget *parent);
+    // The check, with a running game paused first. The window takes commands while the request
+    // waits; a second check then does nothing.
+    void run();
+
+    // Whether the check asks the maker's site: the build's choice unless a test made another.
+    static bool asksSite();
+    // Lets a test try the other build's way.
+    static void setAsksSite(bool asks);
+
+private:
+    TMainForm &m_window;
+    bool m_checking = false;
+};

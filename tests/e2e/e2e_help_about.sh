@@ -14,22 +14,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb xdotool xwininfo import convert
 
 stakko_scratch
-fail() {
-    # A display that went away under the test says nothing about the game.
-    xwininfo -root >/dev/null 2>&1 || { echo "skipped: the X server went away ($*)"; exit 77; }
-    echo "FAIL: $*"
-    cat "$scratch/game.log"
-    exit 1
-}
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
 # The viewer's title is "Stakko Help"; the desktop may add the program's name after it.
-viewer_window() { xdotool search --onlyvisible --name '^Stakko Help' 2>/dev/null | head -n 1; }
-wait_for_viewer() {
-    local id
-    for _ in $(seq 50); do id=$(viewer_window); [ -n "$id" ] && { echo "$id"; return 0; }; sleep 0.1; done
-    return 1
-}
+viewer_window() { stakko_window_titled 'Stakko Help.*'; }
+wait_for_viewer() { stakko_until 50 viewer_window; }
 # Pixels of the help's heading blue in window $1, and of dark text.
 heading_pixels() {
     import -window "$1" "$scratch/viewer.png"
@@ -51,18 +40,11 @@ open_menu() {
     xdotool windowfocus --sync "$window" key "alt+$1"
     stakko_wait_for_window_count "$game_pid" $((shown + 1)) || fail "the menu Alt+$1 did not open"
 }
-start_game() {
-    "$1" >>"$scratch/game.log" 2>&1 &
-    game_pid=$!
-    stakko_pids+=("$game_pid")
-    window=$(stakko_wait_for_window)
-    [ -n "$window" ] || fail "the window of $1 did not appear"
-}
+start_game() { stakko_start_game "$1" || fail "the window of $1 did not appear"; }
 exit_game() {
     open_menu g
     xdotool key x
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Exit"
+    stakko_until 50 stakko_ended "$game_pid" || fail "the game did not end on Exit"
     wait "$game_pid" || fail "the game returned $? on Exit"
 }
 
@@ -82,13 +64,9 @@ echo "after F1 on a menu, heading pixels $blue"
 
 open_menu h
 xdotool key a
-about=
-for _ in $(seq 50); do
-    about=$(xwininfo -root -tree | awk '/ 400x325\+/ {print $1; exit}')
-    [ -n "$about" ] && break
-    sleep 0.1
-done
-[ -n "$about" ] || fail "no About box of 400 x 325"
+# The About box: the window of 400 x 325.
+about_box() { xwininfo -root -tree | awk '/ 400x325\+/ && !n++ {print $1} END {exit n == 0}'; }
+about=$(stakko_until 50 about_box) || fail "no About box of 400 x 325"
 geometry=$(xwininfo -id "$about" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 [ "$geometry" = "312 287" ] || fail "the About box is at $geometry, not centred"
 xdotool key Escape

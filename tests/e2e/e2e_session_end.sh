@@ -12,13 +12,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb xdotool xwininfo iconv import convert
 
 stakko_scratch
-fail() { echo "FAIL: $*"; exit 1; }
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
-"$game" >"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window) || fail "the window did not appear"
+stakko_start_game "$game" || fail "the window did not appear"
 xdotool windowfocus --sync "$window" key F2
 
 # Hard drops in one column fill the well quickly; every drop scores, so the game enters the
@@ -59,8 +55,7 @@ for letter in K i m; do
 done
 
 kill -TERM "$game_pid"
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the program did not end on SIGTERM"
+stakko_until 100 stakko_ended "$game_pid" || fail "the program did not end on SIGTERM"
 wait "$game_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program returned $status"

@@ -15,45 +15,38 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb xdotool xwininfo xprop openbox
 
 stakko_scratch
-fail() { echo "FAIL: $*"; exit 1; }
 # The window's ICCCM state: Normal or Iconic.
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'; }
+# Whether window $1 is in the ICCCM state $2 (Normal or Iconic).
+wm_state_is() { [ "$(wm_state "$1")" = "$2" ]; }
 # Waits up to $2 tenths of a second for pid $1 to end; sets $status to its exit status, or
 # "running".
 wait_for_end() {
-    for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$1" 2>/dev/null; then status=running; else wait "$1"; status=$?; fi
+    if stakko_until "$2" stakko_ended "$1"; then wait "$1"; status=$?; else status=running; fi
 }
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 stakko_start_wm || fail "no window manager"
 
-"$game" >"$scratch/first.log" 2>&1 &
-first=$!
-stakko_pids+=("$first")
-window=$(stakko_wait_for_window) || fail "the window did not appear"
+stakko_start_game "$game" || fail "the window did not appear"
+first=$game_pid
 sleep 0.5
 xdotool windowminimize --sync "$window"
-for _ in $(seq 30); do [ "$(wm_state "$window")" = Iconic ] && break; sleep 0.1; done
-[ "$(wm_state "$window")" = Iconic ] || fail "the window did not minimise"
+stakko_until 30 wm_state_is "$window" Iconic || fail "the window did not minimise"
 
-"$game" >"$scratch/second.log" 2>&1 &
-second=$!
-stakko_pids+=("$second")
+stakko_start "$game"
+second=$game_pid
 wait_for_end "$second" 50
 [ "$status" = 0 ] || fail "the second copy did not end with status 0 ($status)"
-for _ in $(seq 30); do [ "$(wm_state "$window")" = Normal ] && break; sleep 0.1; done
-[ "$(wm_state "$window")" = Normal ] || fail "the first copy did not come back from minimised"
+stakko_until 30 wm_state_is "$window" Normal || fail "the first copy did not come back from minimised"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 echo "second start: exited 0 and the first window is back"
 
 kill -KILL "$first"
 wait "$first" 2>/dev/null
 ls "$XDG_RUNTIME_DIR" | grep -q '^Stakko.instance$' || echo "note: no socket left behind"
-"$game" >"$scratch/third.log" 2>&1 &
-third=$!
-stakko_pids+=("$third")
-stakko_wait_for_window >/dev/null || fail "after a killed copy the next start did not come up"
+stakko_start_game "$game" || fail "after a killed copy the next start did not come up"
+third=$game_pid
 sleep 0.5
 echo "after a killed copy: the next start comes up"
 
@@ -85,10 +78,9 @@ main_window_of() {
 # A stopped copy: every start tells the player and ends with status 1; none hangs.
 kill -STOP "$third"
 starts=()
-for i in $(seq 12); do
-    "$game" >"$scratch/start$i.log" 2>&1 &
-    starts+=($!)
-    stakko_pids+=($!)
+for _ in $(seq 12); do
+    stakko_start "$game"
+    starts+=("$game_pid")
 done
 for pid in "${starts[@]}"; do
     box=$(wait_for_box "$pid" 150) || fail "a start while the first copy is stopped showed no box"
@@ -97,9 +89,8 @@ for pid in "${starts[@]}"; do
     [ "$status" = 1 ] || fail "a start while the first copy is stopped ended with $status"
 done
 kill -CONT "$third"
-"$game" >"$scratch/after-stop.log" 2>&1 &
-pid=$!
-stakko_pids+=("$pid")
+stakko_start "$game"
+pid=$game_pid
 wait_for_end "$pid" 50
 [ "$status" = 0 ] || fail "once the first copy runs again, a start did not raise it ($status)"
 echo "stopped copy: twelve starts each told the player and ended with 1"
@@ -113,9 +104,8 @@ hold_in_exit_save() {
 }
 settings=$XDG_CONFIG_HOME/Venmoor/Stakko.reg
 hold_in_exit_save "$third"
-"$game" >"$scratch/waiting.log" 2>&1 &
-waiting=$!
-stakko_pids+=("$waiting")
+stakko_start "$game"
+waiting=$game_pid
 # It must neither end nor show anything while the first copy ends.
 for _ in $(seq 30); do
     kill -0 "$waiting" 2>/dev/null || fail "a start during the exit save ended instead of waiting"
@@ -127,15 +117,14 @@ rmdir "$settings"
 xdotool windowfocus --sync "$exit_box" key Return
 wait_for_end "$third" 100
 [ "$status" = 0 ] || fail "the first copy ended with $status after its exit box"
-for _ in $(seq 100); do [ -n "$(main_window_of "$waiting")" ] && break; sleep 0.1; done
-[ -n "$(main_window_of "$waiting")" ] || fail "the waiting start did not come up once the first ended"
+has_main_window() { [ -n "$(main_window_of "$1")" ]; }
+stakko_until 100 has_main_window "$waiting" || fail "the waiting start did not come up once the first ended"
 echo "exit save: a new start waited for the first copy to end, then came up"
 
 # A copy whose exit box stays open longer than a start waits: that start says so and ends.
 hold_in_exit_save "$waiting"
-"$game" >"$scratch/too-long.log" 2>&1 &
-too_long=$!
-stakko_pids+=("$too_long")
+stakko_start "$game"
+too_long=$game_pid
 box=$(wait_for_box "$too_long" 150) || fail "a start that waited ten seconds showed no box"
 kill -0 "$waiting" 2>/dev/null || fail "the first copy ended while its box was open"
 xdotool windowfocus --sync "$box" key Return
@@ -151,10 +140,9 @@ echo "exit save held open: a start that waited ten seconds told the player and e
 (
     unset XDG_RUNTIME_DIR
     export XDG_CACHE_HOME=$scratch/cache
-    "$game" >"$scratch/no-runtime.log" 2>&1 &
-    first=$!
+    stakko_start_game "$game" || exit 1
+    first=$game_pid
     echo "$first" >"$scratch/no-runtime.pid"
-    stakko_wait_for_window >/dev/null || exit 1
     "$game" >"$scratch/no-runtime2.log" 2>&1
     echo "$?" >"$scratch/no-runtime.status"
     [ "$(stat -c %a "$XDG_CACHE_HOME/Venmoor/Stakko-runtime")" = 700 ] || exit 2

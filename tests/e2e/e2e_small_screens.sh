@@ -12,7 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb openbox xdotool xwininfo xprop iconv
 
 stakko_scratch
-fail() { echo "FAIL: $*"; exit 1; }
 settings="$scratch/config/Venmoor/Stakko.reg"
 
 # Whether the window $window has the client width $1 (to the pixel that rounding at a fractional
@@ -26,11 +25,8 @@ framed_inside() {
 # Runs the game until its window fits the screen ($1 x $2) at the client width $3 (pixels), then
 # ends it with SIGTERM, which saves. $4 names the case.
 run_and_check() {
-    local game_pid status
-    "$game" >>"$scratch/game.log" 2>&1 &
-    game_pid=$!
-    stakko_pids+=("$game_pid")
-    window=$(stakko_wait_for_window) || fail "$4: the window did not appear"
+    local status
+    stakko_start_game "$game" || fail "$4: the window did not appear"
     if ! stakko_until 100 framed_inside "$3" "$1" "$2"; then
         stakko_frame_edges "$window"
         fail "$4: window ${width}x${height}, frame $frame_left,$frame_top to $frame_right,$frame_bottom on ${1}x$2"

@@ -26,7 +26,7 @@ stakko_skip_without pulseaudio pactl parec python3 Xvfb xwininfo
 [ -x "$driver" ] || { echo "skipped: the scripted game $driver is not built"; exit 77; }
 
 stakko_scratch
-fail() { echo "FAIL: $*"; [ -f "$scratch/pulse.log" ] && tail -n 20 "$scratch/pulse.log"; exit 1; }
+stakko_logs=("$scratch/game.log" "$scratch/pulse.log")
 export HOME="$scratch/home" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 mkdir -p "$HOME" "$scratch/cues"
 # The game's desktop id, which the installed game gives as its desktop file name.

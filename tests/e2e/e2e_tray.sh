@@ -18,7 +18,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb openbox trayer xdotool xwininfo xprop import convert compare
 
 stakko_scratch
-fail() { echo "FAIL: $*"; cat "$scratch/game.log"; exit 1; }
 settings="$scratch/config/Venmoor/Stakko.reg"
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
@@ -107,10 +106,7 @@ double_click_restores() {
 }
 
 start_tray
-"$game" >"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window) || fail "the window did not appear"
+stakko_start_game "$game" || fail "the window did not appear"
 [ "$(xdotool getwindowname "$window")" = "Stakko" ] || fail "main window caption: $(xdotool getwindowname "$window")"
 stakko_until 50 active_is "$window" || fail "the new window is not the active one"
 
@@ -219,10 +215,7 @@ stakko_start_xvfb 1200x1100x24 || fail "the second Xvfb did not start"
 # The game reads its settings in UTF-8 too.
 stakko_settings_text "$settings" | sed 's/^"Large"=.*/"Large"=dword:00000000/' >"$settings.new"
 mv "$settings.new" "$settings"
-QT_SCALE_FACTOR=2 "$game" >>"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window) || fail "the window did not appear at scale 2"
+QT_SCALE_FACTOR=2 stakko_start_game "$game" || fail "the window did not appear at scale 2"
 xdotool windowfocus --sync "$window"
 stakko_window_geometry "$window"
 [ "$width" -eq 672 ] || fail "Small window $width pixels wide at scale 2, expected 672"

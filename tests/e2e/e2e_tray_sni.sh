@@ -18,7 +18,6 @@ stakko_scratch
 # The panel's toolkit keeps caches and state under the home folder: the scratch one.
 export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data"
 mkdir -p "$HOME"
-fail() { echo "FAIL: $*"; cat "$scratch/game.log"; exit 1; }
 settings="$scratch/config/Venmoor/Stakko.reg"
 
 stakko_start_xvfb 1024x768x24 || fail "Xvfb did not start"
@@ -107,10 +106,7 @@ expect_restored() {
 }
 
 # The game first, the option on; then the panel.
-"$game" >"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window) || fail "the window did not appear"
+stakko_start_game "$game" || fail "the window did not appear"
 stakko_until 50 active || fail "the new window is not the active one"
 xdotool key alt+o
 stakko_until 50 menu_shown || fail "the Options menu did not open"

@@ -17,24 +17,20 @@ stakko_skip_without Xvfb xdotool xwininfo python3 iconv
 [ -x "$update_game" ] || { echo "skipped: no update game at $update_game"; exit 77; }
 
 stakko_scratch
-fail() { echo "FAIL: $*"; [ -f "$scratch/game.log" ] && cat "$scratch/game.log"; exit 1; }
 # Waits up to $2 tenths of a second for a line matching $1 in the file $3.
-wait_for_line() {
-    for _ in $(seq "$2"); do grep -q "$1" "$3" 2>/dev/null && return 0; sleep 0.1; done
-    return 1
-}
+wait_for_line() { stakko_until "$2" grep -q "$1" "$3" 2>/dev/null; }
 
 python3 "$here/hostile_server.py" "$scratch/port" "$scratch/server.log" &
 stakko_pids+=($!)
-for _ in $(seq 50); do [ -f "$scratch/port" ] && break; sleep 0.1; done
+stakko_until 50 test -f "$scratch/port"
 port=$(cat "$scratch/port") || fail "the server did not start"
 : >"$scratch/server.log"
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
 for path in /big /endless; do
-    "$update_game" "http://127.0.0.1:$port$path" >"$scratch/game.log" 2>&1 &
-    pid=$!
-    stakko_pids+=("$pid")
+    : >"$scratch/game.log"
+    stakko_start "$update_game" "http://127.0.0.1:$port$path"
+    pid=$game_pid
     wait_for_line '^box ' 300 "$scratch/game.log" || fail "$path: no box"
     grep -qx 'box No connection could be established.' "$scratch/game.log" \
         || fail "$path: not the failure box"
@@ -51,8 +47,7 @@ for path in /big /endless; do
     [ -n "$box" ] || fail "$path: the box is not on screen"
     xdotool windowfocus --sync "$box" key Return
     kill -TERM "$pid"
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "$path: the game did not end on SIGTERM"
+    stakko_until 100 stakko_ended "$pid" || fail "$path: the game did not end on SIGTERM"
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || fail "$path: the game returned $status"
@@ -64,9 +59,9 @@ done
 
 # A check that waits (the reply trickles in): SIGTERM ends the game within a second, and the
 # save on the way out writes the settings file again (removed meanwhile).
-"$update_game" "http://127.0.0.1:$port/trickle" >"$scratch/game.log" 2>&1 &
-pid=$!
-stakko_pids+=("$pid")
+: >"$scratch/game.log"
+stakko_start "$update_game" "http://127.0.0.1:$port/trickle"
+pid=$game_pid
 wait_for_line '^request /trickle' 100 "$scratch/server.log" || fail "the check did not start"
 settings=$XDG_CONFIG_HOME/Venmoor/Stakko.reg
 [ -f "$settings" ] || fail "no settings file after the start"

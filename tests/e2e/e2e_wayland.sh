@@ -23,7 +23,7 @@ if [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$copy/game" "$copy/tests/e2e" "$copy/tools"
     cp -r "$game" "$(dirname "$game")"/*.so "$(dirname "$game")/help" "$copy/game/" 2>/dev/null
     cp "$here/e2e_wayland.sh" "$copy/tests/e2e/"
-    cp "$here/../../tools/xsession.sh" "$copy/tools/"
+    cp "$here/../../tools/xsession.sh" "$here/../../tools/common.sh" "$copy/tools/"
     cp "$here/../../assets/desktop/com.venmoor.Stakko.desktop" "$copy/game/"
     chown -R nobody:nogroup "$copy"
     chmod 755 "$copy"
@@ -37,7 +37,7 @@ fi
 stakko_scratch
 export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data"
 mkdir -p "$HOME"
-fail() { echo "FAIL: $*"; cat "$scratch/game.log" "$scratch/sway.log" 2>/dev/null | tail -n 30; exit 1; }
+stakko_logs=("$scratch/game.log" "$scratch/sway.log")
 settings="$scratch/config/Venmoor/Stakko.reg"
 # The desktop entry beside the game (the copy) or in the source tree.
 desktop_entry=$(dirname "$game")/com.venmoor.Stakko.desktop
@@ -121,11 +121,6 @@ type_until() {
     return 1
 }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-start_game() {
-    "$@" >>"$scratch/game.log" 2>&1 &
-    game_pid=$!
-    stakko_pids+=("$game_pid")
-}
 end_game() {
     swaymsg "[pid=$game_pid] kill" >/dev/null || fail "$1: the window could not be closed"
     stakko_until 100 game_ended || fail "$1: the game did not end with its window"
@@ -133,7 +128,7 @@ end_game() {
 }
 
 # Started as a desktop starts it, with X11 and Wayland both at hand: X11 through XWayland.
-start_game env DISPLAY="$xdisplay" "$game"
+stakko_start env DISPLAY="$xdisplay" "$game"
 line=$(stakko_until 100 sway_window) || fail "XWayland: no window"
 read -r shell app_id instance _ <<<"$line"
 [ "$shell" = xwayland ] || fail "the game did not run through XWayland: $line"
@@ -153,7 +148,7 @@ end_game "XWayland"
 # "Minimize to Tray" on in the settings (which the game also reads in UTF-8), and the game again.
 stakko_settings_text "$settings" | sed 's/^"Tray"=.*/"Tray"=dword:00000001/' >"$settings.new"
 mv "$settings.new" "$settings"
-start_game env DISPLAY="$xdisplay" "$game"
+stakko_start env DISPLAY="$xdisplay" "$game"
 stakko_until 100 sway_window >/dev/null || fail "XWayland: no window the second time"
 window=$(DISPLAY=$xdisplay stakko_wait_for_window) || fail "XWayland: no X11 window the second time"
 
@@ -175,7 +170,7 @@ end_game "XWayland"
 stakko_settings_text "$settings" | grep -q '^"Tray"=dword:00000001' || fail "XWayland: the tray option was not saved"
 
 # No X server: a Wayland program named by the desktop id.
-start_game env -u DISPLAY "$game"
+stakko_start env -u DISPLAY "$game"
 line=$(stakko_until 100 sway_window) || fail "Wayland: no window"
 read -r shell app_id instance _ <<<"$line"
 [ "$shell" = xdg_shell ] || fail "the game did not run on Wayland: $line"

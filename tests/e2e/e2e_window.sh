@@ -12,15 +12,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb openbox xdotool xwininfo xprop import convert compare
 
 stakko_scratch
-fail() { echo "FAIL: $*"; exit 1; }
 
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 stakko_start_wm || fail "no window manager"
 
-"$game" >"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window) || fail "the window did not appear"
+stakko_start_game "$game" || fail "the window did not appear"
 name=$(xdotool getwindowname "$window")
 [ "$name" = "Stakko" ] || fail "main window caption \"$name\""
 
@@ -39,13 +35,14 @@ frame_offset() {
     echo $(((2 * (left - l) + width + l + r) - 1024)) $(((2 * (top - t) + height + t + b) - 900))
 }
 
-# The window opens with its frame centred on the screen.
-for _ in $(seq 100); do
+# Whether the window's frame is centred on the screen, to the pixel; sets dx and dy.
+centred() {
     read -r dx dy < <(frame_offset)
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
-    sleep 0.1
-done
-[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window opened off centre by $dx/2,$dy/2 (client $(client), frame $(xprop -id "$window" _NET_FRAME_EXTENTS))"
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+
+# The window opens with its frame centred on the screen.
+stakko_until 100 centred || fail "the window opened off centre by $dx/2,$dy/2 (client $(client), frame $(xprop -id "$window" _NET_FRAME_EXTENTS))"
 
 # A lone Alt: the menu bar's first title turns highlighted; a click on the well ends it.
 read -r left top width height < <(client)
@@ -83,12 +80,11 @@ echo "captions: \"Stakko\", \"High Scores\", and \"Stakko\" on the Clear questio
 
 # Small from the menu: 336 x 412 under the menu bar, the frame centred on the screen.
 xdotool windowfocus --sync "$window" key alt+o z s
-for _ in $(seq 100); do
-    sleep 0.1
+small_and_centred() {
     read -r left top width height < <(client)
-    read -r dx dy < <(frame_offset)
-    [ "$width" -eq 336 ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
-done
+    [ "$width" -eq 336 ] && centred
+}
+stakko_until 100 small_and_centred
 [ "$width" -eq 336 ] && [ "$height" -eq $((412 + menu_bar)) ] || fail "Small window ${width}x$height"
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the Small window's frame is off centre by $dx/2,$dy/2 (client $(client), frame $(xprop -id "$window" _NET_FRAME_EXTENTS))"
 # Choosing it again: once the menu has closed its command has run; as a command that changes

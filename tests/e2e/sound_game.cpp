@@ -12,6 +12,7 @@
 // Usage: sound_game <folder for the cues> [--keys] [--desktop-id=<id>] [sound module]
 #include "T_stakko.h"
 #include "application.h"
+#include "game_title.h"
 #include "main_form.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"

@@ -8,6 +8,7 @@
 // check". Usage: update_game <version file address> [--close-box]: with --close-box the outcome's
 // box is answered at once and the program ends after the check, as Exit does.
 #include "application.h"
+#include "game_title.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
     window->VersionFileUrl = QString::fromLocal8Bit(argv[1]);
     app.closeOnSignals([&window] {
         if (window)
-            EndSession(*window);
+            window->session().end();
     });
     window->show();
 

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(reported, QList<QRect>({QRect(0, 10, 20, 20)}));
         reported.clear();
         {
-            const TCanvasBatch batch(canvas);
+            const CanvasBatch batch(canvas);
             canvas.Rectangle(10, 10, 20, 20);
             canvas.MoveTo(40, 40);
             canvas.LineTo(50, 40);

@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, context);
         QFETCH(QString, page);
         HtmlHelp(nullptr, mainPage(), HH_HELP_CONTEXT, context);
-        THelpViewer *viewer = THelpViewer::instance();
+        HelpViewer *viewer = HelpViewer::instance();
         QVERIFY(viewer);
         if (page.isEmpty()) {
             QCOMPARE(viewer->message(),
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, loads);
         HtmlHelp(nullptr, mainPage(), HH_HELP_CONTEXT, 1000);
-        QTextBrowser *browser = THelpViewer::instance()->browser();
+        QTextBrowser *browser = HelpViewer::instance()->browser();
         const QVariant loaded = browser->loadResource(type, QUrl(name));
         if (type == QTextDocument::ImageResource)
             QCOMPARE(!loaded.value<QImage>().isNull(), loads);
@@ -156,7 +156,7 @@ private slots:
     void largePageByLink()
     {
         HtmlHelp(nullptr, mainPage(), HH_HELP_CONTEXT, 1000);
-        QTextBrowser *browser = THelpViewer::instance()->browser();
+        QTextBrowser *browser = HelpViewer::instance()->browser();
         browser->setSource(QUrl::fromLocalFile(help() + "/big.html"));
         QCOMPARE(browser->toPlainText(), QString("This page is not part of the help."));
         browser->setSource(QUrl::fromLocalFile("/etc/passwd"));

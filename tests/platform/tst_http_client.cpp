@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// THttpClient against servers the test starts on 127.0.0.1: the request it sends and nothing more,
+// HttpClient against servers the test starts on 127.0.0.1: the request it sends and nothing more,
 // how it reads each form of reply, what counts as success, the limit on what it reads, no proxy,
 // the connect time-out and the wait that keeps events flowing.
 #include "http_client.h"
@@ -34,7 +34,7 @@ bool resetPeakMemory()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "1.68\r\n";
+const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "3.57\r\n";
 } // namespace
 
 class HttpClientTest : public QObject
@@ -48,7 +48,7 @@ private slots:
     {
         TestHttpServer server;
         server.response = TestHttpServer::ok("line\r\n");
-        THttpClient client;
+        HttpClient client;
         const auto body = client.get(server.url());
         QVERIFY(body);
         QCOMPARE(*body, QByteArray("line\r\n"));
@@ -75,7 +75,7 @@ private slots:
     void otherSchemes()
     {
         TestHttpServer server;
-        THttpClient client;
+        HttpClient client;
         QUrl url = server.url();
         url.setScheme(QStringLiteral("https"));
         QVERIFY(!client.get(url));
@@ -104,7 +104,7 @@ private slots:
         const QByteArray body = status.startsWith("204") || status.startsWith("304") ? "" : "x";
         server.response = TestHttpServer::reply(
             status, body, "Location: " + server.url("/elsewhere").toEncoded() + "\r\n");
-        THttpClient client;
+        HttpClient client;
         QCOMPARE(client.get(server.url()).has_value(), succeeds);
         QCOMPARE(server.requests.size(), 1); // nothing followed
     }
@@ -112,7 +112,7 @@ private slots:
     // A refused connection and a connection closed without a reply are failures.
     void brokenConnections()
     {
-        THttpClient client;
+        HttpClient client;
         QVERIFY(!client.get(refusedUrl()));
         TestHttpServer server;
         server.closeWithoutReply = true;
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QByteArray, body);
         TestHttpServer server;
         server.response = reply;
-        THttpClient client;
+        HttpClient client;
         const auto got = client.get(server.url());
         QCOMPARE(got.has_value(), succeeds);
         if (succeeds)
@@ -176,14 +176,14 @@ private slots:
     // A reply of up to MaxReplyBytes, headers included, is read; one byte more is a failure.
     void replyLimit()
     {
-        QCOMPARE(THttpClient::MaxReplyBytes, 64 * 1024);
+        QCOMPARE(HttpClient::MaxReplyBytes, 64 * 1024);
         TestHttpServer server;
-        qsizetype body = THttpClient::MaxReplyBytes;
-        while (TestHttpServer::ok(QByteArray(body, 'a')).size() > THttpClient::MaxReplyBytes)
+        qsizetype body = HttpClient::MaxReplyBytes;
+        while (TestHttpServer::ok(QByteArray(body, 'a')).size() > HttpClient::MaxReplyBytes)
             --body;
         server.response = TestHttpServer::ok(QByteArray(body, 'a'));
-        QCOMPARE(server.response.size(), THttpClient::MaxReplyBytes);
-        THttpClient client;
+        QCOMPARE(server.response.size(), HttpClient::MaxReplyBytes);
+        HttpClient client;
         QVERIFY(client.get(server.url()));
         server.response = TestHttpServer::ok(QByteArray(body + 1, 'a'));
         QVERIFY(!client.get(server.url()));
@@ -222,7 +222,7 @@ private slots:
         TestHttpServer server;
         server.response = head;
         server.stream = [&](qint64 sent) { return sent < total ? piece : QByteArray(); };
-        THttpClient client;
+        HttpClient client;
 
         qint64 longestPauseMs = 0;
         QElapsedTimer sinceTick;
@@ -258,7 +258,7 @@ private slots:
     {
         TestHttpServer server;
         server.response = TestHttpServer::reply("200 OK", "a", "Set-Cookie: visit=7; Path=/\r\n");
-        THttpClient client;
+        HttpClient client;
         QVERIFY(client.get(server.url()));
         QVERIFY(client.get(server.url()));
         QCOMPARE(server.requests.size(), 2);
@@ -273,7 +273,7 @@ private slots:
         const QUrl dead = refusedUrl();
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, dead.host(), quint16(dead.port())));
-        THttpClient client;
+        HttpClient client;
         const bool ok = client.get(server.url()).has_value();
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         QVERIFY(ok);
@@ -284,7 +284,7 @@ private slots:
     void connectTimeOut()
     {
         HangingListener listener;
-        THttpClient client;
+        HttpClient client;
         QCOMPARE(client.connectTimeout(), 10000);
         client.setConnectTimeout(300);
         QElapsedTimer clock;
@@ -301,7 +301,7 @@ private slots:
         TestHttpServer server;
         server.hold = true;
         server.response = TestHttpServer::ok("late");
-        THttpClient client;
+        HttpClient client;
         client.setConnectTimeout(200);
         int ticks = 0;
         bool busyMeanwhile = false;
@@ -325,7 +325,7 @@ private slots:
     // read.
     void connectionMadeOnFirstUse()
     {
-        THttpClient client;
+        HttpClient client;
         QVERIFY(!client.findChild<QAbstractSocket *>());
         TestHttpServer server;
         server.hold = true;
@@ -344,7 +344,7 @@ private slots:
     void moduleMissing()
     {
         TestHttpServer server;
-        THttpClient client;
+        HttpClient client;
         SetNetworkModule(QStringLiteral("/nonexistent/libstakko_network.so"));
         const bool gotWithout = client.get(server.url()).has_value();
         const bool busyAfter = client.busy();

@@ -89,17 +89,6 @@ private slots:
         QCOMPARE(stored.size(), 2 * text.size());
         QCOMPARE(XorDecode(Key, stored), text);
     }
-
-    // Hex digits in either case; anything else, letters past f and non-ASCII digits included, is
-    // not one.
-    void hexDigitValue()
-    {
-        const QString digits = QStringLiteral("0123456789abcdefABCDEF");
-        for (int i = 0; i < digits.size(); ++i)
-            QCOMPARE(HexDigitValue(digits[i]), i < 16 ? i : i - 6);
-        for (QChar c : QStringLiteral(" gG/:@`x\u00e9\u0660\uff10"))
-            QCOMPARE(HexDigitValue(c), -1);
-    }
 };
 
 STAKKO_TEST(XorCodecTest)

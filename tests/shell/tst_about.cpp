@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(box.AboutLabel->geometry(), QRect(24, 210, 229, 91));
         const QStringList lines = box.AboutLabel->text().split('\n');
         QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines[0], QString("Stakko 1.68"));
+        QCOMPARE(lines[0], QString("Stakko ") + StakkoConfig::VersionText);
         QVERIFY(lines[1].contains("Copyright") && lines[1].contains("Venmoor"));
         QVERIFY(lines[2].isEmpty() && lines[3].isEmpty() && lines[4].isEmpty());
         QVERIFY(!lines[5].isEmpty() && !lines[6].isEmpty());
@@ -87,13 +87,13 @@ private slots:
     }
 
     // The seven lines sit on the layout's baseline, as every other label's text does: in Tahoma
-    // bold 11 px it lies 11 pixels below the top of each 13-pixel line, so "Stakko 1.68" (no
-    // descenders) ends on the 11th row of the first line, row 220 of the box, and so does the last
-    // line on its own.
+    // bold 11 px it lies 11 pixels below the top of each 13-pixel line, so the title and version
+    // (no descenders) ends on the 11th row of the first line, row 220 of the box, and so does the
+    // last line on its own.
     void linesOnBaseline_data()
     {
         QTest::addColumn<int>("line");
-        QTest::newRow("Stakko 1.68") << 0;
+        QTest::newRow("title and version") << 0;
         QTest::newRow("last line") << 6;
     }
     void linesOnBaseline()

@@ -27,7 +27,7 @@ QList<QWidget *> visibleViewers()
     return found;
 }
 
-QString pageName(const THelpViewer *viewer)
+QString pageName(const HelpViewer *viewer)
 {
     return viewer ? QFileInfo(viewer->currentPage().toLocalFile()).fileName() : QString();
 }
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QString("Stakko Help"));
         QVERIFY(!viewer->parentWidget());
         QVERIFY(viewer->isWindow());
-        QCOMPARE(pageName(THelpViewer::instance()), QString("stakko.html"));
+        QCOMPARE(pageName(HelpViewer::instance()), QString("stakko.html"));
         QCOMPARE(f.form->FGameOver, GameRunning);
     }
 
@@ -79,7 +79,7 @@ private slots:
         f.form->MMNewItemClick();
         f.form->MMContentsItem->trigger();
         QCOMPARE(f.form->FGameOver, GamePaused);
-        QPointer<THelpViewer> first = THelpViewer::instance();
+        QPointer<HelpViewer> first = HelpViewer::instance();
         QVERIFY(first);
         QCOMPARE(pageName(first), QString("stakko.html"));
         first->browser()->setSource(
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(pageName(first), QString("keys.html"));
 
         f.form->MMContentsItemClick();
-        QCOMPARE(THelpViewer::instance(), first.data());
+        QCOMPARE(HelpViewer::instance(), first.data());
         QCOMPARE(pageName(first), QString("stakko.html"));
         QCOMPARE(visibleViewers().size(), 1);
         QCOMPARE(f.form->FGameOver, GamePaused);
@@ -118,7 +118,7 @@ private slots:
 
         QVERIFY(f.form->ApplicationEventsHelp(HELP_CONTEXT, 1000, callHelp));
         QVERIFY(!callHelp);
-        QCOMPARE(pageName(THelpViewer::instance()), QString("stakko.html"));
+        QCOMPARE(pageName(HelpViewer::instance()), QString("stakko.html"));
 
         // Without a viewer entry nothing shows, and the application still does no help.
         const HtmlHelpProc entry = HtmlHelpFunc;
@@ -152,7 +152,7 @@ private slots:
             f.form->FHelpFile = f.config.filePath("nowhere/stakko.html");
         bool callHelp = true;
         QVERIFY(f.form->ApplicationEventsHelp(HELP_CONTEXT, context, callHelp));
-        THelpViewer *viewer = THelpViewer::instance();
+        HelpViewer *viewer = HelpViewer::instance();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY2(viewer->message().contains(says), qPrintable(viewer->message()));
@@ -168,7 +168,7 @@ private slots:
         f.form->MMHelpItem->popup(f.form->mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(f.form->MMHelpItem));
         QTest::keyClick(f.form->MMHelpItem, Qt::Key_F1);
-        QCOMPARE(pageName(THelpViewer::instance()), QString("menus.html"));
+        QCOMPARE(pageName(HelpViewer::instance()), QString("menus.html"));
         QVERIFY(!f.form->MMHelpItem->isVisible());
     }
 
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(visibleViewers().size(), 1);
         f.form->close();
         QVERIFY(visibleViewers().isEmpty());
-        QVERIFY(!THelpViewer::instance());
+        QVERIFY(!HelpViewer::instance());
     }
 
     // Back, Forward and Contents move through the pages seen.
@@ -208,7 +208,7 @@ private slots:
     {
         MainFormFixture f;
         f.form->MMContentsItemClick();
-        THelpViewer *viewer = THelpViewer::instance();
+        HelpViewer *viewer = HelpViewer::instance();
         auto back = viewer->findChild<QToolButton *>("BackButton");
         auto forward = viewer->findChild<QToolButton *>("ForwardButton");
         auto contents = viewer->findChild<QToolButton *>("ContentsButton");

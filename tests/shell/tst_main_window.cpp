@@ -4,6 +4,7 @@
 #include "image.h"
 #include "main_form_fixture.h"
 #include "message_box.h"
+#include "stakko_config.h"
 #include "test_registry.h"
 
 #include <QAction>
@@ -303,11 +304,12 @@ private slots:
             QVERIFY(picture->isHidden());
     }
 
-    // The version text, made at build time from the project's version 1.6.8.
+    // The version text that the update check compares: the one the build made from the project's
+    // version.
     void version()
     {
         MainFormFixture f;
-        QCOMPARE(f.form->FVersion, QString("1.68"));
+        QCOMPARE(f.form->FVersion, QString::fromLatin1(StakkoConfig::VersionText));
     }
 
     // Exit closes the window.

@@ -32,7 +32,7 @@ private slots:
         ModalHelper::whenModal([&](QWidget *nameDialog) {
             QCOMPARE(nameDialog->objectName(), QStringLiteral("TNewScoreForm"));
             TypeName(nameDialog, "Kim");
-            EndSession(*f.form);
+            f.form->session().end();
         });
         f.form->Timer1Timer();
         QTRY_VERIFY(!f.form->isVisible());
@@ -53,7 +53,7 @@ private slots:
     {
         MainFormFixture f;
         QVERIFY(f.showActive());
-        EndSession(*f.form);
+        f.form->session().end();
         QTRY_VERIFY(!f.form->isVisible());
     }
 
@@ -64,11 +64,11 @@ private slots:
         MainFormFixture f;
         QVERIFY(f.showActive());
         f.form->hide();
-        BringToFront(*f.form);
+        f.form->session().bringToFront();
         QVERIFY(f.form->isVisible());
         f.form->showMinimized();
         QVERIFY(f.form->isMinimized());
-        BringToFront(*f.form);
+        f.form->session().bringToFront();
         QVERIFY(!f.form->isMinimized());
         QVERIFY(f.form->isVisible());
     }

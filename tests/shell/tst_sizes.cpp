@@ -5,8 +5,8 @@
 #include "image.h"
 #include "main_form_fixture.h"
 #include "settings_store.h"
-#include "size_layouts.h"
 #include "test_registry.h"
+#include "window_sizes.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -448,7 +448,7 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(QMargins, frame);
         QFETCH(int, fitting);
-        QCOMPARE(LargestFittingSize(wanted, available, frame, 22), fitting);
+        QCOMPARE(int(LargestFittingSize(SizeMode(wanted), available, frame, 22)), fitting);
     }
 
     // On a screen too low for the size loaded (the first run's Large, a stored Large, or an odd

@@ -62,9 +62,9 @@ private slots:
     void icon()
     {
         MainFormFixture f;
-        TTrayIcon *icon = f.form->StakkoTrayIcon;
+        TrayIcon *icon = f.form->StakkoTrayIcon;
         QVERIFY(icon);
-        QCOMPARE(f.form->findChild<TTrayIcon *>("StakkoTrayIcon"), icon);
+        QCOMPARE(f.form->findChild<TrayIcon *>("StakkoTrayIcon"), icon);
         QVERIFY(!icon->isVisible());
         QCOMPARE(icon->toolTip(), QString("Stakko"));
         QCOMPARE(icon->contextMenu(), f.form->TrayPopupMenu);

@@ -36,6 +36,14 @@ struct BoxSeen
 };
 
 const QByteArray twelveLines = QByteArray("0.1\r\n").repeated(12);
+// The running version, and the same with its last digit one higher and one lower.
+const QByteArray running = StakkoConfig::VersionText;
+QByteArray lastDigitMoved(int by)
+{
+    QByteArray version = running;
+    version.back() = char(version.back() + by);
+    return version;
+}
 } // namespace
 
 class UpdatesTest : public QObject
@@ -113,27 +121,29 @@ private slots:
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<int>("outcome");
         auto ok = [](const QByteArray &body) { return TestHttpServer::ok(body); };
-        QTest::newRow("1.68") << ok(twelveLines + "1.68\r\n") << int(UpToDate);
-        QTest::newRow("1.69") << ok(twelveLines + "1.69\r\n") << int(UpdateAvailable);
-        QTest::newRow("1.7") << ok(twelveLines + "1.7\r\n") << int(UpdateAvailable);
-        QTest::newRow("2.0") << ok(twelveLines + "2.0\r\n") << int(UpdateAvailable);
-        QTest::newRow("1.100") << ok(twelveLines + "1.100\r\n") << int(UpToDate);
-        QTest::newRow("1.68 and a blank") << ok(twelveLines + "1.68 \r\n") << int(UpdateAvailable);
-        QTest::newRow("empty line 12") << ok(twelveLines + "\r\n1.69\r\n") << int(UpToDate);
+        QTest::newRow("running version") << ok(twelveLines + running + "\r\n") << int(UpToDate);
+        QTest::newRow("one higher")
+            << ok(twelveLines + lastDigitMoved(1) + "\r\n") << int(UpdateAvailable);
+        QTest::newRow("one lower")
+            << ok(twelveLines + lastDigitMoved(-1) + "\r\n") << int(UpToDate);
+        QTest::newRow("9.99") << ok(twelveLines + "9.99\r\n") << int(UpdateAvailable);
+        QTest::newRow("running version and a blank")
+            << ok(twelveLines + running + " \r\n") << int(UpdateAvailable);
+        QTest::newRow("empty line 12") << ok(twelveLines + "\r\n9.99\r\n") << int(UpToDate);
         QTest::newRow("empty body") << ok("") << int(UpToDate);
         QTest::newRow("12 lines") << ok(twelveLines) << int(Failure);
-        QTest::newRow("single line 1.69") << ok("1.69") << int(Failure);
-        QTest::newRow("LF") << ok(QByteArray("a\n").repeated(12) + "1.69") << int(UpdateAvailable);
-        QTest::newRow("CR") << ok(QByteArray("a\r").repeated(12) + "1.69") << int(UpdateAvailable);
-        QTest::newRow("mixed") << ok(QByteArray("a\r\nb\nc\r").repeated(4) + "1.69\n")
+        QTest::newRow("single line 9.99") << ok("9.99") << int(Failure);
+        QTest::newRow("LF") << ok(QByteArray("a\n").repeated(12) + "9.99") << int(UpdateAvailable);
+        QTest::newRow("CR") << ok(QByteArray("a\r").repeated(12) + "9.99") << int(UpdateAvailable);
+        QTest::newRow("mixed") << ok(QByteArray("a\r\nb\nc\r").repeated(4) + "9.99\n")
                                << int(UpdateAvailable);
         QTest::newRow("NUL before line 12")
-            << ok(QByteArray("a\r\n").repeated(6) + QByteArray("\0", 1) + twelveLines + "1.69")
+            << ok(QByteArray("a\r\n").repeated(6) + QByteArray("\0", 1) + twelveLines + "9.99")
             << int(Failure);
-        QTest::newRow("404") << TestHttpServer::reply("404 Not Found", twelveLines + "1.69")
+        QTest::newRow("404") << TestHttpServer::reply("404 Not Found", twelveLines + "9.99")
                              << int(Failure);
         QTest::newRow("302 redirect") << TestHttpServer::reply(
-            "302 Found", twelveLines + "1.69", "Location: http://127.0.0.1:1/version.dat\r\n")
+            "302 Found", twelveLines + "9.99", "Location: http://127.0.0.1:1/version.dat\r\n")
                                       << int(Failure);
         QTest::newRow("refused connection") << QByteArray() << int(Failure);
     }
@@ -161,9 +171,15 @@ private slots:
         }
     }
 
-    // The version file of our own site says this version is the latest.
+    // The version file of our own site says this version is the latest, and so does its games
+    // page: a new version's release brings the site along.
     void ownSite()
     {
+        QFile page(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../site/games/index.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(
+            page.readAll().contains("Latest version: <span class=\"value\">" + running + "</span>"),
+            "site/games/index.html names another version");
         QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../site/version.dat"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         TestHttpServer server;
@@ -234,9 +250,9 @@ private slots:
         MainFormFixture f;
         f.form->VersionFileUrl = server.url().toString();
         f.form->MMNewItemClick();
-        SetUpdateCheckAsksSite(false);
+        UpdateCheck::setAsksSite(false);
         const BoxSeen seen = check(*f.form, QMessageBox::Ok);
-        SetUpdateCheckAsksSite(true);
+        UpdateCheck::setAsksSite(true);
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QString("Stakko"));
         QCOMPARE(seen.text, QString("Stakko is kept up to date by the system's package manager."));
@@ -247,7 +263,7 @@ private slots:
         QCOMPARE(f.form->FGameOver, GamePaused);
         QVERIFY(opened.isEmpty());
         // The build at hand asks the site, as the game's own build does.
-        QCOMPARE(UpdateCheckAsksSite(), bool(StakkoConfig::UpdateCheck));
+        QCOMPARE(UpdateCheck::asksSite(), bool(StakkoConfig::UpdateCheck));
     }
 
     // While the request waits the cursor is busy, the window takes commands (F2 starts a game,
@@ -256,7 +272,7 @@ private slots:
     {
         TestHttpServer server;
         server.hold = true;
-        server.response = TestHttpServer::ok(twelveLines + "1.68");
+        server.response = TestHttpServer::ok(twelveLines + running);
         MainFormFixture f;
         QVERIFY(f.showActive());
         f.form->VersionFileUrl = server.url().toString();
@@ -314,7 +330,7 @@ private slots:
     void moduleMissing()
     {
         TestHttpServer server;
-        server.response = TestHttpServer::ok(twelveLines + "1.68");
+        server.response = TestHttpServer::ok(twelveLines + running);
         MainFormFixture f;
         f.form->VersionFileUrl = server.url().toString();
         SetNetworkModule(QStringLiteral("/nonexistent/libstakko_network.so"));

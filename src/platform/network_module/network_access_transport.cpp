@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The network module: the connection of THttpClient over one QTcpSocket, with no proxy, made on
+// The network module: the connection of HttpClient over one QTcpSocket, with no proxy, made on
 // the first request. It only moves bytes; the request and the reading of the reply are the
 // client's.
 #include "http_transport.h"

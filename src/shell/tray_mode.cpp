@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMainForm: minimising to the notification area. With the option on and a tray on the desktop, a
-// minimised window hides behind a tray icon; the icon's opening click or "&Open Stakko" brings it
-// back with any dialog that was open, and "E&xit" ends the program as Game > Exit does. With no
-// tray the window minimises as any other, so that it is never lost.
-#include "main_form.h"
+// Minimising to the notification area (TrayMode) and its handlers on TMainForm.
+#include "tray_mode.h"
 
 #include "desktop_session.h"
+#include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
 #include "tray_icon.h"
@@ -62,37 +60,9 @@ private:
 };
 } // namespace
 
-void TMainForm::buildTrayIcon()
-{
-    auto *icon = new TTrayIcon(this);
-    icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
-    icon->setToolTip(ApplicationTitle());
-    icon->setContextMenu(TrayPopupMenu);
-    connect(icon, &TTrayIcon::DblClick, this, &TMainForm::StakkoTrayIconDblClick);
-    StakkoTrayIcon = icon;
-
-    // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,
-    // but a game waiting in the name dialog is entered first.
-    connect(Exit1, &QAction::triggered, this, [this] { EndSession(*this); });
-    qApp->installEventFilter(new DialogModality(this));
-
-    // Where the desktop never says that the window was minimised, the option could not act.
-    MMToTrayItem->setEnabled(DesktopReportsMinimise());
-}
-
-void TMainForm::setTrayPicture()
-{
-    // Drawn for each size a tray asks for, so that no tray scales it.
-    QIcon picture;
-    for (int size : {16, 22, 24})
-        picture.addFile(QStringLiteral(":/icons/tray_%1.png").arg(size), QSize(size, size));
-    StakkoTrayIcon->setIcon(picture);
-}
-
 void TMainForm::MMToTrayItemClick()
 {
-    FTrayOn = !FTrayOn;
-    MMToTrayItem->setChecked(FTrayOn);
+    m_tray->toggleOption();
 }
 
 void TMainForm::changeEvent(QEvent *event)
@@ -107,28 +77,81 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::ApplicationMinimize()
 {
-    if (!FTrayOn || !DesktopReportsMinimise())
-        return;
-    // The tray is looked for at each minimise: a panel may have come up since the game started.
-    if (!StakkoTrayIcon->hostAvailable())
-        return;
-    hide();
-    for (QDialog *dialog : openDialogs())
-        dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-    StakkoTrayIcon->setVisible(true);
+    m_tray->minimise();
 }
 
 void TMainForm::StakkoTrayIconDblClick()
 {
-    if (isVisible())
+    m_tray->restore();
+}
+
+TrayMode::TrayMode(TMainForm &window) : m_window(window) { }
+
+void TrayMode::build()
+{
+    TMainForm &w = m_window;
+    auto *icon = new TrayIcon(&w);
+    icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
+    icon->setToolTip(ApplicationTitle());
+    icon->setContextMenu(w.TrayPopupMenu);
+    QObject::connect(icon, &TrayIcon::DblClick, &w, &TMainForm::StakkoTrayIconDblClick);
+    w.StakkoTrayIcon = icon;
+
+    // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,
+    // but a game waiting in the name dialog is entered first.
+    QObject::connect(w.Exit1, &QAction::triggered, &w, [&w] { w.session().end(); });
+    qApp->installEventFilter(new DialogModality(&w));
+
+    // Only the handler sets the option's mark: the click's own tick is undone before it runs.
+    QObject::connect(w.MMToTrayItem, &QAction::triggered, &w, [&w](bool ticked) {
+        w.MMToTrayItem->setChecked(!ticked);
+        w.MMToTrayItemClick();
+    });
+    // Where the desktop never says that the window was minimised, the option could not act.
+    w.MMToTrayItem->setEnabled(DesktopReportsMinimise());
+}
+
+void TrayMode::setPicture()
+{
+    // Drawn for each size a tray asks for, so that no tray scales it.
+    QIcon picture;
+    for (int size : {16, 22, 24})
+        picture.addFile(QStringLiteral(":/icons/tray_%1.png").arg(size), QSize(size, size));
+    m_window.StakkoTrayIcon->setIcon(picture);
+}
+
+void TrayMode::toggleOption()
+{
+    m_window.FTrayOn = !m_window.FTrayOn;
+    m_window.MMToTrayItem->setChecked(m_window.FTrayOn);
+}
+
+void TrayMode::minimise()
+{
+    TMainForm &w = m_window;
+    if (!w.FTrayOn || !DesktopReportsMinimise())
+        return;
+    // The tray is looked for at each minimise: a panel may have come up since the game started.
+    if (!w.StakkoTrayIcon->hostAvailable())
+        return;
+    w.hide();
+    for (QDialog *dialog : openDialogs())
+        dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+    w.StakkoTrayIcon->setVisible(true);
+}
+
+void TrayMode::restore()
+{
+    TMainForm &w = m_window;
+    if (w.isVisible())
         return;
     // Minimised already in the normal case; this makes sure the restore below applies.
-    setWindowState(windowState() | Qt::WindowMinimized);
-    StakkoTrayIcon->setVisible(false);
-    show();
-    showNormal();
-    raise();
-    activateWindow();
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    w.StakkoTrayIcon->setVisible(false);
+    w.show();
+    w.showNormal();
+    w.raise();
+    w.activateWindow();
 
     // An open dialog comes back in front of the window, ready for the keyboard.
     for (QDialog *dialog : openDialogs())
@@ -139,12 +162,12 @@ void TMainForm::StakkoTrayIconDblClick()
     }
 }
 
-QList<QDialog *> TMainForm::openDialogs() const
+QList<QDialog *> TrayMode::openDialogs() const
 {
     QList<QDialog *> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QDialog *>(widget);
-        if (dialog && dialog->isVisible() && ownedBy(dialog, this))
+        if (dialog && dialog->isVisible() && ownedBy(dialog, &m_window))
             dialogs << dialog;
     }
     return dialogs;

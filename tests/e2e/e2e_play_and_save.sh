@@ -6,20 +6,19 @@
 # way (the options are saved on the way out, in UTF-16LE with a byte order mark). Then starts it
 # with a settings folder that cannot be created: only the error box shows, and the program
 # returns 0 once it is closed. Each step waits for the state it needs, never a fixed time.
-# Usage: run_e2e.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are missing.
+# Usage: e2e_play_and_save.sh path/to/stakko. Exits 77 (skipped) when Xvfb or the X tools are
+# missing.
 set -uo pipefail
-game=${1:?usage: run_e2e.sh path/to/stakko}
+game=${1:?usage: e2e_play_and_save.sh path/to/stakko}
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without Xvfb xdotool xwininfo import compare convert
 
 stakko_scratch
 game_pid=
-fail() { echo "FAIL: $*"; exit 1; }
 # Waits up to $1 tenths of a second for the game to end; it must end with status 0. $2 says when.
 expect_clean_exit() {
     local status
-    for _ in $(seq "$1"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && fail "the program did not end $2"
+    stakko_until "$1" stakko_ended "$game_pid" || fail "the program did not end $2"
     wait "$game_pid"
     status=$?
     game_pid=
@@ -29,11 +28,8 @@ expect_clean_exit() {
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
 
 # Qt's options pass through the game's command line to Qt.
-env -u DISPLAY "$game" -display "$DISPLAY" -platform xcb >"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-window=$(stakko_wait_for_window)
-[ -n "$window" ] || fail "the window did not appear: $(cat "$scratch/game.log")"
+stakko_start_game env -u DISPLAY "$game" -display "$DISPLAY" -platform xcb \
+    || fail "the window did not appear"
 
 stakko_window_geometry "$window"
 [ "$width" -eq 589 ] || fail "window width $width, expected 589"
@@ -71,11 +67,9 @@ stakko_settings_text | grep -q '^"Sound"=dword:00000001' \
     || fail "the settings file does not start with the UTF-16LE byte order mark"
 
 : >"$scratch/not-a-folder"
-XDG_CONFIG_HOME="$scratch/not-a-folder/config" "$game" >>"$scratch/game.log" 2>&1 &
-game_pid=$!
-stakko_pids+=("$game_pid")
-box=$(stakko_wait_for_window)
-[ -n "$box" ] || fail "no error box when the settings cannot be stored"
+XDG_CONFIG_HOME="$scratch/not-a-folder/config" stakko_start_game "$game" \
+    || fail "no error box when the settings cannot be stored"
+box=$window
 box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 [ "$box_width" -ne 589 ] || fail "the main window showed although its construction failed"
 xdotool windowfocus --sync "$box" key Return

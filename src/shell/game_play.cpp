@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMainForm as the game controller: New Game, the fall, scoring, levels, game over, the keys and
-// pause.
+// TMainForm as the game controller: the fall, scoring, levels, a locked piece, the end of a game,
+// the next-piece picture and the keys.
 #include "main_form.h"
 
 #include "T_stakko.h"
@@ -17,22 +17,19 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace {
-// The window's counter fields as one value, and back.
-GameCounters countersOf(const TMainForm &form)
+GameCounters TMainForm::counters() const
 {
-    return {form.FScore, form.FLines, form.FLevelLines, form.FLevelStep, form.FDropBonus};
+    return {FScore, FLines, FLevelLines, FLevelStep, FDropBonus};
 }
 
-void storeCounters(TMainForm &form, const GameCounters &counters)
+void TMainForm::storeCounters(const GameCounters &counters)
 {
-    form.FScore = counters.score;
-    form.FLines = counters.lines;
-    form.FLevelLines = counters.levelLines;
-    form.FLevelStep = counters.levelStep;
-    form.FDropBonus = counters.dropBonus;
+    FScore = counters.score;
+    FLines = counters.lines;
+    FLevelLines = counters.levelLines;
+    FLevelStep = counters.levelStep;
+    FDropBonus = counters.dropBonus;
 }
-} // namespace
 
 void TMainForm::setTimerEnabled(bool enabled)
 {
@@ -50,36 +47,6 @@ void TMainForm::playCue(const char *cue, bool noStop)
     if (noStop)
         flags |= SND_NOSTOP;
     PlaySound(cue, flags);
-}
-
-void TMainForm::clearPauseMarks()
-{
-    MMPauseItem->setChecked(false);
-    PauseImage->hide();
-}
-
-void TMainForm::MMNewItemClick()
-{
-    if (FGameOver == GamePaused)
-        clearPauseMarks();
-    OverImage->hide();
-    MMPauseItem->setEnabled(true);
-    FStartLevel = FMenuLevel;
-    FGameOver = GameRunning;
-    storeCounters(*this, GameCounters::newGame(FStartLevel));
-    FLevel = 0;
-    LinesLabel->setText(QString::number(FLines));
-    ScoreLabel->setText(QString::number(FScore));
-    SetLevel(FStartLevel);
-    STAKKO->SET_SCREEN(0);
-    if (FStartRows != 0)
-        BuildStartingRows(FStartRows);
-    STAKKO->NEW_GAME();
-    setTimerEnabled(true);
-    if (TImage *shown = previewPicture(FPreviewShown))
-        shown->hide();
-    if (FNoPreview == 0)
-        showNextPiecePicture();
 }
 
 TImage *TMainForm::previewPicture(int index) const
@@ -112,24 +79,24 @@ void TMainForm::Timer1Timer()
         playCue("SND_DOWN", true);
         break;
     case DropLocked:
-        lockSteps();
+        scoreLockedPiece();
         break;
     case DropBlocked:
-        gameOverSteps();
+        endGame();
         break;
     default:
         break;
     }
 }
 
-void TMainForm::lockSteps()
+void TMainForm::scoreLockedPiece()
 {
     const int cleared = STAKKO->LastDeletedLine();
     if (cleared > 0)
         playCue("SND_LINE", false);
-    GameCounters counters = countersOf(*this);
-    const bool levelUp = counters.lock(FLevel, FNoPreview, cleared);
-    storeCounters(*this, counters);
+    GameCounters after = counters();
+    const bool levelUp = after.lock(FLevel, FNoPreview, cleared);
+    storeCounters(after);
     ScoreLabel->setText(QString::number(FScore));
     LinesLabel->setText(QString::number(FLines));
     if (levelUp)
@@ -139,7 +106,7 @@ void TMainForm::lockSteps()
         showNextPiecePicture();
 }
 
-void TMainForm::gameOverSteps()
+void TMainForm::endGame()
 {
     setTimerEnabled(false);
     FGameOver = GameStopped;
@@ -175,6 +142,7 @@ void TMainForm::FormKeyDown(const std::uint16_t &Key, Qt::KeyboardModifiers)
 {
     if (FGameOver != GameRunning)
         return;
+    GameCounters after = counters();
     switch (KeyActionFor(Key)) {
     case KeyAction::MoveLeft:
         STAKKO->MOVE_LEFT();
@@ -190,9 +158,8 @@ void TMainForm::FormKeyDown(const std::uint16_t &Key, Qt::KeyboardModifiers)
         break;
     case KeyAction::Drop: {
         const int rows = STAKKO->SEND_BOTTOM();
-        GameCounters counters = countersOf(*this);
-        counters.addDrop(rows);
-        storeCounters(*this, counters);
+        after.addDrop(rows);
+        storeCounters(after);
         if (rows > 0)
             playCue("SND_DOWN", true);
         return;
@@ -200,27 +167,11 @@ void TMainForm::FormKeyDown(const std::uint16_t &Key, Qt::KeyboardModifiers)
     case KeyAction::None:
         return;
     }
-    GameCounters counters = countersOf(*this);
-    counters.chargeMove();
-    storeCounters(*this, counters);
-}
-
-void TMainForm::MMPauseItemClick()
-{
-    if (FGameOver == GamePaused) {
-        clearPauseMarks();
-        FGameOver = GameRunning;
-        setTimerEnabled(true);
-    } else {
-        FGameOver = GamePaused;
-        setTimerEnabled(false);
-        PauseImage->show();
-        MMPauseItem->setChecked(true);
-    }
+    after.chargeMove();
+    storeCounters(after);
 }
 
 void TMainForm::ApplicationDeactivate()
 {
-    if (FGameOver == GameRunning)
-        MMPauseItemClick();
+    pauseIfRunning();
 }

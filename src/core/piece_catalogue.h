@@ -3,7 +3,8 @@
 // 4 x 4 box, the seven piece colours with the highlight and shadow of their bevelled cells, and
 // the quarter turn of a cell of the box. This is the one place these facts are written; the
 // playfield, the game rules and the asset generator all read them from here, so it stays free of
-// Qt.
+// Qt. tests/core/tst_piece_catalogue.cpp holds them once more as literals, so that a slip here
+// fails a test rather than changing the game.
 #pragma once
 
 #include "tcolor.h"
@@ -21,6 +22,7 @@ inline constexpr int BoxSide = 4;
 
 // Kinds are 1 to LastKind. Kinds 1 to KindsInPlay are the pieces of a normal game, each in its
 // own fixed colour; the others take a colour drawn at random each time they are built.
+// assets/CMakeLists.txt reads the KindsInPlay line for the names of the next-piece pictures.
 inline constexpr int LastKind = 15;
 inline constexpr int KindsInPlay = 7;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMainForm and help: the help file, F1 in the window and on its menus, Help > Contents, the help
-// request, and the About command.
+// TMainForm: the Help menu's Contents and About (Check for Updates is UpdateCheck's), the help
+// file, F1 in the window and on its menus, and the help request.
 #include "main_form.h"
 
 #include "about_form.h"
@@ -101,15 +101,13 @@ bool TMainForm::ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallH
 
 void TMainForm::MMContentsItemClick()
 {
-    if (FGameOver == GameRunning)
-        MMPauseItemClick();
+    pauseIfRunning();
     askForHelp(MainWindowHelpContext);
 }
 
 void TMainForm::MMAboutItemClick()
 {
-    if (FGameOver == GameRunning)
-        MMPauseItemClick();
+    pauseIfRunning();
     const std::unique_ptr<TAboutForm> box(AboutForm = new TAboutForm(this, GamesPageUrl));
     box->exec();
     AboutForm = nullptr;

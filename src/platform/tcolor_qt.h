@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TColor and its conversions to and from Qt's colour types.
+// The conversions of TColor (tcolor.h, free of Qt) to and from Qt's colour types.
 #pragma once
 
 #include "tcolor.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TColor: a colour as the game stores it, 0x00BBGGRR (low byte red), with the classic named
-// values. Free of Qt so that every layer and the asset generator can share it.
+// values. Free of Qt so that every layer and the asset generator can share it; its conversions
+// to Qt's colour types are in tcolor_qt.h of the platform layer.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Options menu's choices of a new game (OptionItems), their handlers on TMainForm, and the
+// starting rows of a new game.
+#include "option_items.h"
+
+#include "T_stakko.h"
+#include "image.h"
+#include "main_form.h"
+#include "sound.h"
+#include "starting_rows.h"
+#include "window_menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+using Handler = OptionItems::Handler;
+
+// Starting Level: MM1 to MM10 in the window's MMLevel, in this order; the level is its index,
+// 0 for "&1 Baby".
+struct LevelItem
+{
+    const char *name;
+    const char *caption;
+    int level;
+    Handler handler;
+};
+const LevelItem StartingLevels[] = {
+    {"MM1", "&1 Baby", 0, &TMainForm::MM1Click},
+    {"MM2", "&2 Little Fella", 1, &TMainForm::MM2Click},
+    {"MM3", "&3 Big Child", 2, &TMainForm::MM3Click},
+    {"MM4", "&4 It's Easy", 3, &TMainForm::MM4Click},
+    {"MM5", "&5 Never Mind", 4, &TMainForm::MM5Click},
+    {"MM6", "&6 I'm Powerful !", 5, &TMainForm::MM6Click},
+    {"MM7", "&7 Insanity Coming", 6, &TMainForm::MM7Click},
+    {"MM8", "&8 So What ?..", 7, &TMainForm::MM8Click},
+    {"MM9", "&9 Madness", 8, &TMainForm::MM9Click},
+    {"MM10", "1&0 Sanitarium", 9, &TMainForm::MM10Click},
+};
+static_assert(std::size(StartingLevels) == std::tuple_size_v<decltype(TMainForm::MMLevel)>);
+
+// Starting Rows: the number of junk rows a new game starts on.
+struct RowsItem
+{
+    QAction *TMainForm::*item;
+    const char *name;
+    const char *caption;
+    int rows;
+    Handler handler;
+};
+const RowsItem StartingRows[] = {
+    {&TMainForm::MMSR0, "MMSR0", "&0", 0, &TMainForm::MMSR0Click},
+    {&TMainForm::MMSR1, "MMSR1", "&1", 1, &TMainForm::MMSR1Click},
+    {&TMainForm::MMSR3, "MMSR3", "&3", 3, &TMainForm::MMSR3Click},
+    {&TMainForm::MMSR5, "MMSR5", "&5", 5, &TMainForm::MMSR5Click},
+    {&TMainForm::MMSR7, "MMSR7", "&7", 7, &TMainForm::MMSR7Click},
+    {&TMainForm::MMSR9, "MMSR9", "&9", 9, &TMainForm::MMSR9Click},
+};
+
+// The row of a table whose field `field` holds `value`, or null.
+template<typename Row, std::size_t N, typename Field, typename Value>
+const Row *findRow(const Row (&rows)[N], Field Row::*field, const Value &value)
+{
+    for (const Row &row : rows)
+        if (row.*field == value)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+OptionItems::OptionItems(TMainForm &window) : m_window(window) { }
+
+void OptionItems::buildItems()
+{
+    TMainForm &w = m_window;
+    QList<QAction *> levels;
+    for (std::size_t i = 0; i < std::size(StartingLevels); ++i) {
+        const LevelItem &row = StartingLevels[i];
+        w.MMLevel[i] = AddMenuItem(w.MMStartLevelItem, row.name, QString::fromLatin1(row.caption));
+        QObject::connect(w.MMLevel[i], &QAction::triggered, &w, row.handler);
+        levels << w.MMLevel[i];
+    }
+    MakeRadioItems(&w, levels);
+    w.MMLevel[0]->setChecked(true);
+
+    QList<QAction *> rows;
+    for (const RowsItem &row : StartingRows) {
+        w.*row.item = AddMenuItem(w.MMStartingRowsItem, row.name, QString::fromLatin1(row.caption));
+        QObject::connect(w.*row.item, &QAction::triggered, &w, row.handler);
+        rows << w.*row.item;
+    }
+    MakeRadioItems(&w, rows);
+}
+
+void OptionItems::chooseLevel(Handler handler)
+{
+    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::handler, handler)) {
+        m_window.FMenuLevel = row->level;
+        m_window.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
+    }
+}
+
+void OptionItems::chooseRows(Handler handler)
+{
+    if (const RowsItem *row = findRow(StartingRows, &RowsItem::handler, handler)) {
+        m_window.FStartRows = row->rows;
+        (m_window.*row->item)->setChecked(true);
+    }
+}
+
+void OptionItems::togglePreview()
+{
+    TMainForm &w = m_window;
+    if (w.FNoPreview != 0) {
+        w.FNoPreview = 0;
+        w.MMPreviewItem->setChecked(true);
+        // No picture here: the next lock that brings a new kind shows one. Showing it at once
+        // would let a player keep the preview's view and the bonus of playing without it by
+        // turning the preview off before each lock and on again after it.
+    } else {
+        w.FNoPreview = 1;
+        w.MMPreviewItem->setChecked(false);
+        for (SizeMode size : {SmallSize, NormalSize, LargeSize})
+            for (TImage *picture : w.pictureSet(size))
+                picture->hide();
+    }
+}
+
+void OptionItems::toggleSound()
+{
+    TMainForm &w = m_window;
+    w.FSoundOn = !w.FSoundOn;
+    w.MMSoundItem->setChecked(w.FSoundOn);
+    if (w.FSoundOn)
+        PreloadSounds();
+}
+
+void OptionItems::markStored()
+{
+    TMainForm &w = m_window;
+    if (w.FSoundOn)
+        w.MMSoundItem->setChecked(true);
+    if (w.FNoPreview == 0)
+        w.MMPreviewItem->setChecked(true);
+    if (const RowsItem *row = findRow(StartingRows, &RowsItem::rows, w.FStartRows))
+        (w.*row->item)->setChecked(true);
+    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::level, w.FStartLevel))
+        w.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
+}
+
+void TMainForm::MM1Click()
+{
+    m_options->chooseLevel(&TMainForm::MM1Click);
+}
+void TMainForm::MM2Click()
+{
+    m_options->chooseLevel(&TMainForm::MM2Click);
+}
+void TMainForm::MM3Click()
+{
+    m_options->chooseLevel(&TMainForm::MM3Click);
+}
+void TMainForm::MM4Click()
+{
+    m_options->chooseLevel(&TMainForm::MM4Click);
+}
+void TMainForm::MM5Click()
+{
+    m_options->chooseLevel(&TMainForm::MM5Click);
+}
+void TMainForm::MM6Click()
+{
+    m_options->chooseLevel(&TMainForm::MM6Click);
+}
+void TMainForm::MM7Click()
+{
+    m_options->chooseLevel(&TMainForm::MM7Click);
+}
+void TMainForm::MM8Click()
+{
+    m_options->chooseLevel(&TMainForm::MM8Click);
+}
+void TMainForm::MM9Click()
+{
+    m_options->chooseLevel(&TMainForm::MM9Click);
+}
+void TMainForm::MM10Click()
+{
+    m_options->chooseLevel(&TMainForm::MM10Click);
+}
+
+void TMainForm::MMSR0Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR0Click);
+}
+void TMainForm::MMSR1Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR1Click);
+}
+void TMainForm::MMSR3Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR3Click);
+}
+void TMainForm::MMSR5Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR5Click);
+}
+void TMainForm::MMSR7Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR7Click);
+}
+void TMainForm::MMSR9Click()
+{
+    m_options->chooseRows(&TMainForm::MMSR9Click);
+}
+
+void TMainForm::MMPreviewItemClick()
+{
+    m_options->togglePreview();
+}
+
+void TMainForm::MMSoundItemClick()
+{
+    m_options->toggleSound();
+}
+
+void TMainForm::BuildStartingRows(int count)
+{
+    for (const CellToSet &cell : buildStartingRowCells(count))
+        STAKKO->SET_PIECE(cell.column, cell.row, cell.colour);
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMainForm and the store: the options and the table loaded at start-up and saved at the end,
+// and the menu marks and best score shown from what was loaded.
+#include "main_form.h"
+
+#include "application.h"
+#include "option_items.h"
+#include "settings_store.h"
+#include "window_sizes.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+// The stored options as the window holds them; "Level" is read into the starting level and
+// written from the menu's choice, "Large" written as the size stored.
+GameSettings settingsOf(const TMainForm &form, std::int32_t level, std::int32_t size)
+{
+    GameSettings settings;
+    settings.Preview = form.FNoPreview;
+    settings.Level = level;
+    settings.Rows = form.FStartRows;
+    settings.Sound = form.FSoundOn;
+    settings.Tray = form.FTrayOn;
+    settings.Large = size;
+    return settings;
+}
+} // namespace
+
+void TMainForm::LoadFromRegistry()
+{
+    GameSettings settings = settingsOf(*this, FStartLevel, m_sizes->storedSize());
+    m_storeLoad = LoadSettingsAndScores(settings, HighScoreTable);
+    FNoPreview = settings.Preview;
+    FStartLevel = settings.Level;
+    FStartRows = settings.Rows;
+    FSoundOn = settings.Sound;
+    FTrayOn = settings.Tray;
+    FSizeMode = settings.Large;
+    if (!m_storeLoad.notice.isEmpty())
+        ShowErrorMessage(m_storeLoad.notice);
+}
+
+void TMainForm::SaveToRegistry()
+{
+    // A file that could not be read, nor kept aside, is the player's to rescue: never replaced.
+    if (!m_storeLoad.canSave)
+        return;
+    SaveSettingsAndScores(settingsOf(*this, FMenuLevel, m_sizes->storedSize()), HighScoreTable);
+}
+
+void TMainForm::applyStoredOptions()
+{
+    if (FTrayOn)
+        MMToTrayItem->setChecked(true);
+    FMenuLevel = FStartLevel;
+    HSLabel->setText(BestScoreText(HighScoreTable));
+    m_options->markStored();
+}

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMainForm: the window's layout, built in the first run's size from the table of sizes and the
+// tables of headings and signs (window_layout.h), component by component in the stored layout's
+// order, which is also their order on top of each other.
+#include "main_form.h"
+
+#include "T_stakko.h"
+#include "es_gradient.h"
+#include "fonts.h"
+#include "game_title.h"
+#include "http_client.h"
+#include "image.h"
+#include "shape.h"
+#include "value_label.h"
+#include "window_layout.h"
+#include "window_sizes.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+const SizeLayout &FirstLayout = SizeLayouts[FirstRunSize];
+const QColor Silver(192, 192, 192);
+const QColor SideBarGrey(128, 128, 128);
+
+// The next-piece pictures' names for assistive technology, kinds 1 to 7.
+const char *const KindNames[Catalogue::KindsInPlay] = {"square", "L", "J", "bar", "Z", "S", "T"};
+
+void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    SetLabelFont(label, TahomaFont(13, true));
+    label->setAlignment((valueStyle ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, valueStyle ? QColor(Qt::white) : Silver);
+    label->setPalette(palette);
+    label->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    styleLabel(label, name, geometry, false);
+    return label;
+}
+
+// A number in value style, read by assistive technology under its heading's caption.
+ValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geometry,
+    const QLabel *heading, const QString &description)
+{
+    auto *label = new ValueLabel(heading->text(), description, QStringLiteral("0"), parent);
+    styleLabel(label, name, geometry, true);
+    return label;
+}
+
+TImage *makePicture(QWidget *parent, const QString &name, const QString &resource,
+    LayoutPoint place, const QString &accessibleName, const QString &description)
+{
+    auto *image = new TImage(parent);
+    image->setObjectName(name);
+    image->setAccessibleName(accessibleName);
+    image->setAccessibleDescription(description);
+    image->setPicture(QImage(resource));
+    image->move(toQPoint(place));
+    image->hide();
+    return image;
+}
+} // namespace
+
+void TMainForm::buildLayout()
+{
+    setWindowTitle(QString::fromLatin1(GameTitle));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(TahomaFont(11));
+    setFocusPolicy(Qt::StrongFocus);
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(toQSize(FirstLayout.client));
+    ClientArea->setAutoFillBackground(true);
+    QPalette palette = ClientArea->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    ClientArea->setPalette(palette);
+    ClientArea->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(ClientArea);
+
+    buildWell();
+    buildSideBars();
+    buildLabels();
+    buildPictures();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    Timer1->start();
+
+    HTTPUpdate = new HttpClient(this);
+    HTTPUpdate->setObjectName(QStringLiteral("HTTPUpdate"));
+}
+
+void TMainForm::buildWell()
+{
+    StakkoShape = new TShape(ClientArea);
+    StakkoShape->setObjectName(QStringLiteral("StakkoShape"));
+    StakkoShape->setGeometry(QRect(toQPoint(FramePlace), toQSize(FirstLayout.frame)));
+    StakkoShape->setBrush(Qt::black);
+    StakkoShape->setPen(Silver, 2);
+
+    // The playfield as the stored layout sets it, property by property in published order.
+    STAKKO = new TSTAKKO(ClientArea);
+    STAKKO->setObjectName(QStringLiteral("STAKKO"));
+    STAKKO->move(toQPoint(PlayfieldPlace));
+    STAKKO->NOT_PIECE_COUNT(0);
+    STAKKO->SET_NEXT_PIECE(1);
+    STAKKO->NOT_DELETED_COUNT(0);
+    STAKKO->SET_BK_COLOR(clBlack);
+    STAKKO->SET_SCREEN(0);
+    STAKKO->SET_SQUARE_DIM(FirstLayout.cell);
+    STAKKO->SET_SIL(true);
+    STAKKO->SET_SFC(true);
+    STAKKO->SET_SNP(false);
+    STAKKO->SET_N_TYPE(8);
+    STAKKO->SET_P_SIZE(20);
+    STAKKO->SET_CAPTION(QStringLiteral("Preview"));
+    STAKKO->SET_BLOCK_TYPE(btButton);
+}
+
+void TMainForm::buildSideBars()
+{
+    EsGradientLeft = new TEsGradient(ClientArea);
+    EsGradientLeft->setObjectName(QStringLiteral("EsGradientLeft"));
+    EsGradientLeft->setGradient(TEsGradient::Direction::Horizontal, SideBarGrey, Qt::black, 128);
+    EsGradientRight = new TEsGradient(ClientArea);
+    EsGradientRight->setObjectName(QStringLiteral("EsGradientRight"));
+    EsGradientRight->setGradient(TEsGradient::Direction::Horizontal, Qt::black, SideBarGrey, 128);
+    m_sizes->placeSideBars();
+}
+
+void TMainForm::buildLabels()
+{
+    for (const HeadingRow &row : Headings) {
+        QLabel *heading = makeLabel(ClientArea, row.headingName, QString::fromLatin1(row.caption),
+            {FirstLayout.*row.left, row.top, row.width, HeadingHeight});
+        this->*row.heading = heading;
+        this->*row.value = makeValueLabel(ClientArea, row.valueName,
+            {{FirstLayout.valueLeft, row.top + ValueDrop}, toQSize(ValueSize)}, heading,
+            QString::fromLatin1(row.description));
+    }
+    NextLabel = makeLabel(
+        ClientArea, "NextLabel", "Next", {toQPoint(FirstLayout.next), QSize(29, HeadingHeight)});
+}
+
+void TMainForm::buildPictures()
+{
+    // Each kind's picture in every size, named and placed by the table of sizes; assistive
+    // technology names the next piece by its kind.
+    const QString nextDescription = QStringLiteral("The piece that falls after the current one");
+    for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
+        const QString kind = QString::number(k + 1);
+        const QString next = QStringLiteral("Next: ") + QLatin1String(KindNames[k]);
+        for (SizeMode size : {SmallSize, NormalSize, LargeSize}) {
+            const SizeLayout &layout = SizeLayouts[size];
+            pictureSet(size)[std::size_t(k)] = makePicture(ClientArea,
+                QStringLiteral("PImage") + kind + QLatin1String(layout.pictureSuffix),
+                QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(layout.cell),
+                layout.pictures[std::size_t(k)], next, nextDescription);
+        }
+    }
+
+    for (const SignRow &row : Signs) {
+        TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),
+            QString::fromLatin1(row.resource), FirstLayout.*row.place,
+            QString::fromLatin1(row.accessibleName), QString::fromLatin1(row.description));
+        sign->resize(toQSize(row.size));
+        this->*row.sign = sign;
+    }
+}

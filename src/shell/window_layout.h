@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The components beside the well whose places change with the window's size, as the tables the
+// layout builds them from and the sizes move them by.
+#pragma once
+
+#include "main_form.h"
+#include "size_layouts.h"
+
+#include <array>
+
+// A heading beside the well with the number under it.
+struct HeadingRow
+{
+    QLabel *TMainForm::*heading;
+    ValueLabel *TMainForm::*value;
+    const char *headingName;
+    const char *valueName;
+    const char *caption;
+    int top; // of the heading; its number stands ValueDrop pixels lower
+    int width; // of the heading
+    int SizeLayout::*left; // of the heading, in each size; the numbers' is valueLeft
+    const char *description; // of the number, for assistive technology
+};
+
+inline constexpr int ValueDrop = 24;
+inline constexpr LayoutSize ValueSize {81, 16};
+inline constexpr int HeadingHeight = 16;
+
+inline constexpr std::array<HeadingRow, 4> Headings {{
+    {&TMainForm::ScoreTLabel, &TMainForm::ScoreLabel, "ScoreTLabel", "ScoreLabel", "Score", 8, 37,
+        &SizeLayout::scoreTLeft, "Points scored in this game"},
+    {&TMainForm::LevelTLabel, &TMainForm::LevelLabel, "LevelTLabel", "LevelLabel", "Level", 64, 34,
+        &SizeLayout::levelTLeft,
+        "Level of this game, 1 to 10: the higher, the faster the pieces fall"},
+    {&TMainForm::LinesTLabel, &TMainForm::LinesLabel, "LinesTLabel", "LinesLabel", "Lines", 120, 33,
+        &SizeLayout::linesTLeft, "Rows cleared in this game"},
+    {&TMainForm::HSTLabel, &TMainForm::HSLabel, "HSTLabel", "HSLabel", "High Score", 176, 69,
+        &SizeLayout::hsTLeft, "Best score in the table of the ten best games"},
+}};
+
+// The signs over the well: the game-over and the pause pictures.
+struct SignRow
+{
+    TImage *TMainForm::*sign;
+    const char *name;
+    const char *resource;
+    LayoutPoint SizeLayout::*place;
+    LayoutSize size;
+    const char *accessibleName;
+    const char *description;
+};
+
+inline constexpr std::array<SignRow, 2> Signs {{
+    {&TMainForm::OverImage, "OverImage", ":/pictures/over.png", &SizeLayout::over, {67, 42},
+        "Game Over", "The game has ended: F2 starts a new one"},
+    {&TMainForm::PauseImage, "PauseImage", ":/pictures/pause.png", &SizeLayout::pause, {86, 18},
+        "Paused", "The game is paused: F3 goes on"},
+}};

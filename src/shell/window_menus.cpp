@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMainForm: the menu bar and the tray icon's menu, built from tables of items. The Options
+// menu's choices come from the rooms that answer them: the starting levels and rows
+// (OptionItems), the sizes (WindowSizes) and the tray option (TrayMode).
+#include "main_form.h"
+
+#include "main_menu.h"
+#include "option_items.h"
+#include "tray_mode.h"
+#include "window_menus.h"
+#include "window_sizes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <span>
+
+namespace {
+using Handler = void (TMainForm::*)();
+
+// An item of a menu; one with no caption is a separator of that name.
+struct ItemRow
+{
+    QAction *TMainForm::*item;
+    const char *name;
+    const char *caption;
+    Handler handler; // none: the room that answers the item connects it
+    Qt::Key shortcut = Qt::Key(0);
+    bool checkable = false;
+};
+
+const ItemRow GameItems[] = {
+    {&TMainForm::MMNewItem, "MMNewItem", "&New", &TMainForm::MMNewItemClick, Qt::Key_F2},
+    {&TMainForm::MMPauseItem, "MMPauseItem", "&Pause", &TMainForm::MMPauseItemClick, Qt::Key_F3,
+        true},
+    {&TMainForm::MMHiscoresItem, "MMHiscoresItem", "&High Scores...",
+        &TMainForm::MMHiscoresItemClick},
+    {nullptr, "N2", nullptr, nullptr},
+    {&TMainForm::MMExitItem, "MMExitItem", "E&xit", &TMainForm::MMExitItemClick},
+};
+
+// After the submenus of starting level, starting rows and size.
+const ItemRow OptionToggles[] = {
+    {&TMainForm::MMSoundItem, "MMSoundItem", "&Sound", &TMainForm::MMSoundItemClick, {}, true},
+    {&TMainForm::MMPreviewItem, "MMPreviewItem", "Piece Pre&view", &TMainForm::MMPreviewItemClick,
+        {}, true},
+    {&TMainForm::MMToTrayItem, "MMToTrayItem", "&Minimize to Tray", nullptr, {}, true},
+};
+
+const ItemRow HelpItems[] = {
+    {&TMainForm::MMContentsItem, "MMContentsItem", "&Contents", &TMainForm::MMContentsItemClick},
+    {&TMainForm::MMUpdatesItem, "MMUpdatesItem", "Check for &Updates",
+        &TMainForm::MMUpdatesItemClick},
+    {nullptr, "N1", nullptr, nullptr},
+    {&TMainForm::MMAboutItem, "MMAboutItem", "&About Stakko", &TMainForm::MMAboutItemClick},
+};
+
+const ItemRow TrayItems[] = {
+    {&TMainForm::Open1, "Open1", "&Open Stakko", &TMainForm::StakkoTrayIconDblClick},
+    {&TMainForm::Exit1, "Exit1", "E&xit", nullptr},
+};
+
+void addItems(TMainForm &window, QMenu *menu, std::span<const ItemRow> rows)
+{
+    for (const ItemRow &row : rows) {
+        if (!row.caption) {
+            menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
+            continue;
+        }
+        QAction *action = AddMenuItem(menu, row.name, QString::fromLatin1(row.caption));
+        if (row.handler)
+            QObject::connect(action, &QAction::triggered, &window, row.handler);
+        if (row.shortcut)
+            action->setShortcut(row.shortcut);
+        action->setCheckable(row.checkable);
+        window.*row.item = action;
+    }
+}
+
+QMenu *addMenu(QMenu *menu, const char *name, const char *caption)
+{
+    QMenu *submenu = menu->addMenu(QString::fromLatin1(caption));
+    submenu->setObjectName(QString::fromLatin1(name));
+    return submenu;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const char *caption)
+{
+    QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+} // namespace
+
+QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MakeRadioItems(QObject *owner, const QList<QAction *> &items)
+{
+    auto *group = new QActionGroup(owner);
+    group->setExclusive(true);
+    for (QAction *item : items) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+}
+
+void TMainForm::buildMenus()
+{
+    auto *bar = new TMainMenu(this);
+    setMenuBar(bar);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setFocusPolicy(Qt::NoFocus);
+
+    MMGameItem = addMenu(bar, "MMGameItem", "&Game");
+    addItems(*this, MMGameItem, GameItems);
+    // Pause has nothing to do before the first game.
+    MMPauseItem->setEnabled(false);
+
+    MMOptionsItem = addMenu(bar, "MMOptionsItem", "&Options");
+    MMStartLevelItem = addMenu(MMOptionsItem, "MMStartLevelItem", "Starting &Level");
+    MMStartingRowsItem = addMenu(MMOptionsItem, "MMStartingRowsItem", "Starting &Rows");
+    m_options->buildItems();
+    MMSizeSubItem = addMenu(MMOptionsItem, "MMSizeSubItem", "Si&ze");
+    m_sizes->buildItems();
+    addItems(*this, MMOptionsItem, OptionToggles);
+
+    MMHelpItem = addMenu(bar, "MMHelpItem", "&Help");
+    addItems(*this, MMHelpItem, HelpItems);
+
+    TrayPopupMenu = new QMenu(this);
+    TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
+    addItems(*this, TrayPopupMenu, TrayItems);
+    TrayPopupMenu->setDefaultAction(Open1);
+    QFont bold = Open1->font();
+    bold.setBold(true);
+    Open1->setFont(bold);
+    m_tray->build();
+}

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three window sizes of Options > Size (WindowSizes) and their handlers on TMainForm. The
+// item captioned "&Small" is MMNormalItem, "&Normal" is MMLargeItem and "&Large" is
+// MMXLargeItem; the handlers follow the item names. A screen too small for the size loaded opens
+// the largest that fits, and the window is centred on the screen without its title bar or its
+// left edge leaving the usable area.
+#include "window_sizes.h"
+
+#include "T_stakko.h"
+#include "es_gradient.h"
+#include "image.h"
+#include "main_form.h"
+#include "shape.h"
+#include "window_layout.h"
+#include "window_menus.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+using Handler = void (TMainForm::*)();
+
+// The items in the order of the sizes.
+struct SizeItem
+{
+    QAction *TMainForm::*item;
+    const char *name;
+    const char *caption;
+    Handler handler;
+};
+const SizeItem SizeItems[] = {
+    {&TMainForm::MMNormalItem, "MMNormalItem", "&Small", &TMainForm::MMNormalItemClick},
+    {&TMainForm::MMLargeItem, "MMLargeItem", "&Normal", &TMainForm::MMLargeItemClick},
+    {&TMainForm::MMXLargeItem, "MMXLargeItem", "&Large", &TMainForm::MMXLargeItemClick},
+};
+static_assert(std::size(SizeItems) == std::size(SizeLayouts));
+
+bool namesSize(int value)
+{
+    return value >= SmallSize && value <= LargeSize;
+}
+} // namespace
+
+void TMainForm::MMNormalItemClick()
+{
+    m_sizes->chooseFromMenu(SmallSize);
+}
+
+void TMainForm::MMLargeItemClick()
+{
+    m_sizes->chooseFromMenu(NormalSize);
+}
+
+void TMainForm::MMXLargeItemClick()
+{
+    m_sizes->chooseFromMenu(LargeSize);
+}
+
+WindowSizes::WindowSizes(TMainForm &window) : m_window(window) { }
+
+void WindowSizes::buildItems()
+{
+    TMainForm &w = m_window;
+    QList<QAction *> items;
+    for (const SizeItem &row : SizeItems) {
+        w.*row.item = AddMenuItem(w.MMSizeSubItem, row.name, QString::fromLatin1(row.caption));
+        items << w.*row.item;
+    }
+    MakeRadioItems(&w, items);
+    markItem(w.*SizeItems[FirstRunSize].item);
+    for (const SizeItem &row : SizeItems) {
+        // Qt ticks the item (and unticks the others) before the handler runs; only the handler
+        // sets the marks, so they are put back as it left them first.
+        QObject::connect(w.*row.item, &QAction::triggered, &w, [this, handler = row.handler] {
+            markItem(m_itemChecked);
+            (m_window.*handler)();
+        });
+    }
+}
+
+void WindowSizes::markItem(QAction *item)
+{
+    m_itemChecked = item;
+    for (const SizeItem &row : SizeItems)
+        (m_window.*row.item)->setChecked(m_window.*row.item == item);
+}
+
+void WindowSizes::chooseFromMenu(SizeMode size)
+{
+    m_chosenSinceShown = m_shown;
+    m_sizeBeforeFit.reset();
+    chooseSize(size);
+}
+
+void WindowSizes::applyStored()
+{
+    TMainForm &w = m_window;
+    if (w.FSizeMode == FirstRunSize || !namesSize(w.FSizeMode))
+        return;
+    const SizeMode stored = SizeMode(w.FSizeMode);
+    w.FSizeMode = FirstRunSize; // the layout as built
+    chooseFromMenu(stored);
+}
+
+SizeMode WindowSizes::sizeInUse() const
+{
+    return namesSize(m_window.FSizeMode) ? SizeMode(m_window.FSizeMode) : FirstRunSize;
+}
+
+int WindowSizes::storedSize() const
+{
+    return m_sizeBeforeFit.value_or(m_window.FSizeMode);
+}
+
+void WindowSizes::chooseSize(SizeMode size)
+{
+    TMainForm &w = m_window;
+    if (w.FSizeMode == size)
+        return;
+    const SizeLayout &layout = SizeLayouts[size];
+
+    // The marks and the size.
+    markItem(w.*SizeItems[size].item);
+    w.FSizeMode = size;
+
+    // Client area, side bars, and the window centred at its new size once it has been shown
+    // (before that, the first show centres it).
+    w.ClientArea->setFixedSize(toQSize(layout.client));
+    placeSideBars();
+    w.layout()->activate();
+    if (m_shown)
+        centreOnScreen();
+
+    // The playfield repaints its grid at the new cell size; the frame follows.
+    w.STAKKO->SET_SQUARE_DIM(layout.cell);
+    w.StakkoShape->resize(toQSize(layout.frame));
+
+    // Labels and signs.
+    for (const HeadingRow &row : Headings) {
+        QLabel *heading = w.*row.heading;
+        heading->move(layout.*row.left, heading->y());
+    }
+    for (const HeadingRow &row : Headings) {
+        QLabel *value = w.*row.value;
+        value->move(layout.valueLeft, value->y());
+    }
+    w.NextLabel->move(toQPoint(layout.next));
+    for (const SignRow &row : Signs)
+        (w.*row.sign)->move(toQPoint(layout.*row.place));
+
+    // The kind on show: the highest visible picture of the current set. When none is
+    // visible (the preview was turned back on and no lock has shown a picture since), the new
+    // size shows none either.
+    const bool previewShown = w.FNoPreview == 0 && w.FGameOver != GameStopped;
+    int shown = -1;
+    if (previewShown)
+        for (int k = 0; k < int(w.FPreviewImages.size()); ++k)
+            if (!w.FPreviewImages[std::size_t(k)]->isHidden())
+                shown = k;
+
+    // The other two sets hidden, the old picture with them; the new set in use.
+    for (SizeMode other : {SmallSize, NormalSize, LargeSize})
+        if (other != size)
+            for (TImage *picture : w.pictureSet(other))
+                picture->hide();
+    w.FPreviewImages = w.pictureSet(size);
+
+    // The same kind shown again in the new size.
+    if (previewShown && shown >= 0)
+        w.FPreviewImages[std::size_t(shown)]->show();
+}
+
+void WindowSizes::placeSideBars()
+{
+    TMainForm &w = m_window;
+    const QSize client = w.ClientArea->size();
+    w.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
+    w.EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
+}
+
+void WindowSizes::firstShow()
+{
+    fitToScreen();
+    m_shown = true;
+    centreOnScreen();
+}
+
+void WindowSizes::centreOnceFramed()
+{
+    // A window manager frames the window before it maps it, so the first centring, made when the
+    // window was shown, could not count the frame. Once the window is on screen the frame is
+    // known: fit and centre again, placing the client area itself, since a position that
+    // includes the frame is not reliable while the frame is new. However late a busy desktop
+    // maps the window, this waits for it; without a window manager there is no frame and the
+    // first centring stands.
+    QWindow *window = m_window.windowHandle();
+    const QMargins margins = window ? window->frameMargins() : QMargins();
+    if (margins.isNull())
+        return;
+    fitToScreen();
+    window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
+}
+
+void WindowSizes::centreOnScreen()
+{
+    m_window.move(centredFrame().topLeft());
+}
+
+QRect WindowSizes::centredFrame() const
+{
+    // The frame keeps its margins; the window's own size is already its new fixed size.
+    const QWindow *window = m_window.windowHandle();
+    const QMargins margins = window ? window->frameMargins() : QMargins();
+    QRect frame(QPoint(), m_window.minimumSize().grownBy(margins));
+    if (const QScreen *screen = m_window.screen()) {
+        // A window taller or wider than the screen keeps its title bar and its left edge on it.
+        const QRect available = screen->availableGeometry();
+        frame.moveCenter(available.center());
+        frame.moveTop(qMax(frame.top(), available.top()));
+        frame.moveLeft(qMax(frame.left(), available.left()));
+    }
+    return frame;
+}
+
+void WindowSizes::fitToScreen()
+{
+    // Only the size the window opened in is fitted: a size the player chooses is kept as chosen.
+    TMainForm &w = m_window;
+    const QScreen *screen = w.screen();
+    if (!screen || m_chosenSinceShown)
+        return;
+    const SizeMode inUse = sizeInUse();
+    w.layout()->activate();
+    const int menuBar = w.minimumSize().height() - w.ClientArea->height();
+    const QWindow *window = w.windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const SizeMode fitting
+        = LargestFittingSize(inUse, screen->availableGeometry().size(), frame, menuBar);
+    if (fitting == inUse)
+        return;
+    // The size loaded stays the one stored unless the player chooses another.
+    if (!m_sizeBeforeFit)
+        m_sizeBeforeFit = w.FSizeMode;
+    chooseSize(fitting);
+}

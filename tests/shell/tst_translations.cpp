@@ -5,6 +5,7 @@
 // every text with a fixed place fits it in its font in all three window sizes. A language whose
 // translation holds no texts yet is skipped; one that holds some but not all fails.
 #include "about_form.h"
+#include "help_viewer.h"
 #include "hs_form.h"
 #include "main_form_fixture.h"
 #include "new_score_form.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
@@ -252,6 +254,24 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 100);
+    }
+
+    // Help > Contents opens the help's main page in the language.
+    void helpInLanguage_data() { languages(); }
+    void helpInLanguage()
+    {
+        QFETCH(QString, language);
+        if (!useLanguage(language))
+            return;
+        MainFormFixture f;
+        f.form->MMContentsItemClick();
+        HelpViewer *viewer = HelpViewer::instance();
+        QVERIFY(viewer);
+        const QString page = viewer->currentPage().toLocalFile();
+        HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);
+        QCOMPARE(page,
+            QFileInfo(QCoreApplication::applicationDirPath() + "/help/" + language + "/stakko.html")
+                .canonicalFilePath());
     }
 
     // Within each menu, and among the menu bar's titles, no two items share an access key,

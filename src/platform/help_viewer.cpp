@@ -3,6 +3,7 @@
 #include "help_viewer.h"
 
 #include "message_box.h"
+#include "translations.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -58,24 +59,52 @@ QString pageOfContext(const QString &file, qintptr context)
 
 // The browser of the viewer: it loads pages, style sheets and pictures only from the help
 // folder, each of a bounded size; anything else loads as nothing. (Nothing must be an empty
-// value, not a null one: for a null one the document reads the file itself.)
+// value, not a null one: for a null one the document reads the file itself.) Every file of the
+// English help, in the help folder itself, is shown in the player's language from the
+// language's folder of the same name when that folder has it: links lead from page to page in
+// the language, and a page not translated yet shows in English.
 class HelpBrowser : public QTextBrowser
 {
 public:
     explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) { }
 
-    void setHelpFolder(const QString &folder) { m_folder = folder; }
+    void setHelpFolder(const QString &folder, const QString &language)
+    {
+        m_folder = folder;
+        m_language = language;
+    }
+
+    // The file to show for a path: for a page, style sheet or picture of the English help (in
+    // the help folder itself) or of the language's folder, the language's file of that name
+    // when there is one, else the English one; any other file of the help folder as it is; ""
+    // for anything else.
+    QString helpFile(const QString &path) const
+    {
+        const QFileInfo info(path);
+        const QString root = QFileInfo(m_folder).canonicalFilePath();
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        const QString languageFolder = root + u'/' + m_language;
+        if (m_language.isEmpty() || root.isEmpty() || (folder != root && folder != languageFolder))
+            return helpFileOf(m_folder, path);
+        for (const QString &candidate :
+            {languageFolder + u'/' + info.fileName(), root + u'/' + info.fileName()}) {
+            const QString file = helpFileOf(m_folder, candidate);
+            if (!file.isEmpty())
+                return file;
+        }
+        return {};
+    }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         QUrl url = name;
         if (url.isRelative())
             url = (m_page.isValid() ? m_page : QUrl::fromLocalFile(m_folder + u'/')).resolved(url);
-        const QString path
-            = url.isLocalFile() ? helpFileOf(m_folder, url.toLocalFile()) : QString();
+        const QString path = url.isLocalFile() ? helpFile(url.toLocalFile()) : QString();
         if (type == QTextDocument::HtmlResource) {
             if (path.isEmpty())
-                return QStringLiteral("<p>This page is not part of the help.</p>");
+                return QStringLiteral("<p>%1</p>")
+                    .arg(HelpViewer::tr("This page is not part of the help.").toHtmlEscaped());
             m_page = QUrl::fromLocalFile(path);
         }
         if (path.isEmpty())
@@ -93,8 +122,28 @@ public:
         return file.read(qMin(file.size(), MaxHelpFileBytes));
     }
 
+protected:
+    // A page is shown under the name of the file it shows, in the player's language where
+    // there is one.
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        QUrl url = name;
+        if (url.isRelative() && source().isValid())
+            url = source().resolved(url);
+        if (url.isLocalFile()) {
+            const QString path = helpFile(url.toLocalFile());
+            if (!path.isEmpty()) {
+                const QString fragment = url.fragment();
+                url = QUrl::fromLocalFile(path);
+                url.setFragment(fragment);
+            }
+        }
+        QTextBrowser::doSetSource(url, type);
+    }
+
 private:
     QString m_folder;
+    QString m_language; // the folder of the player's language's pages; "" for English
     QUrl m_page; // the page being shown, which relative names start from
 };
 } // namespace
@@ -102,7 +151,8 @@ private:
 HelpViewer::HelpViewer() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+    //: The help window's title; %1 is the game's name.
+    setWindowTitle(tr("%1 Help").arg(ApplicationTitle()));
     setAttribute(Qt::WA_DeleteOnClose);
     // The game may sit hidden in the tray; closing its help must not end it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -117,9 +167,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr)
         b->setAutoRaise(true);
         return b;
     };
-    m_back = button("BackButton", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    m_forward = button("ForwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
-    m_contents = button("ContentsButton", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
+    m_back = button("BackButton", tr("Back"), QStyle::SP_ArrowBack);
+    m_forward = button("ForwardButton", tr("Forward"), QStyle::SP_ArrowForward);
+    m_contents = button("ContentsButton", tr("Contents"), QStyle::SP_DirHomeIcon);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -164,14 +214,15 @@ QUrl HelpViewer::currentPage() const
 void HelpViewer::showContext(const QString &file, qintptr context)
 {
     m_file = file;
-    static_cast<HelpBrowser *>(m_browser)->setHelpFolder(QFileInfo(file).absolutePath());
+    static_cast<HelpBrowser *>(m_browser)->setHelpFolder(
+        QFileInfo(file).absolutePath(), GameLanguage());
     if (!QFileInfo(file).isFile()) {
-        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(file));
+        showMessage(tr("The help file could not be found:\n%1").arg(file));
         return;
     }
     const QString page = pageOfContext(file, context);
     if (page.isEmpty() || !QFileInfo(page).isFile()) {
-        showMessage(QStringLiteral("No help topic is mapped to context number %1.").arg(context));
+        showMessage(tr("No help topic is mapped to context number %1.").arg(context));
         return;
     }
     m_message.clear();
@@ -193,7 +244,7 @@ void HelpViewer::showContents()
         m_message.clear();
         m_browser->setSource(QUrl::fromLocalFile(m_file));
     } else {
-        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(m_file));
+        showMessage(tr("The help file could not be found:\n%1").arg(m_file));
     }
 }
 

@@ -408,7 +408,7 @@ Il suo indirizzo è %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Livello</translation>
+        <translation>Liv.</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
@@ -416,7 +416,7 @@ Il suo indirizzo è %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Righe</translation>
+        <translation>Rig.</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>

@@ -164,7 +164,7 @@ Il suo indirizzo è %1</translation>
     <message>
         <source>, and the file could not be kept aside (%1). It is left as it is: options and scores cannot be kept this time.</source>
         <extracomment>Follows &quot;Some of the options and high scores in %1 could not be read.&quot; or &quot;No options or high scores could be read from %1.&quot;, whose full stop is taken off.</extracomment>
-        <translation>, e non è stato possibile metterne da parte il file (%1). Il file viene lasciato com&apos;è: questa volta opzioni e punteggi non potranno essere conservati.</translation>
+        <translation>, e non è stato possibile mettere da parte il file (%1). Il file viene lasciato com&apos;è: questa volta opzioni e punteggi non potranno essere conservati.</translation>
     </message>
     <message>
         <source> The file is kept as it was in %1.</source>

@@ -265,8 +265,9 @@ private slots:
     void languagePagesMatch_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"de", "fr", "es", "it", "pt_BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        // One for each translation file.
+        for (const QString &file : QDir(QStringLiteral(STAKKO_TS_DIR)).entryList({"stakko_*.ts"}))
+            QTest::newRow(qPrintable(file.mid(7).chopped(3))) << file.mid(7).chopped(3);
     }
     void languagePagesMatch()
     {

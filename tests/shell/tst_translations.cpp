@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -28,7 +29,14 @@
 #include <memory>
 
 namespace {
-const QStringList Languages {"de", "fr", "es", "it", "pt_BR"};
+// The languages the game ships: one for each translation file.
+QStringList shippedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(STAKKO_TS_DIR)).entryList({"stakko_*.ts"}))
+        languages << file.mid(7).chopped(3);
+    return languages;
+}
 
 // A text as the player sees it: where it is, and for one in a place of fixed width, its font
 // and that width.
@@ -217,7 +225,9 @@ class TranslatedWindowTest : public QObject
     static void languages()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : Languages)
+        const QStringList shipped = shippedLanguages();
+        QVERIFY(!shipped.isEmpty());
+        for (const QString &language : shipped)
             QTest::newRow(qPrintable(language)) << language;
     }
 

@@ -5,50 +5,50 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opzioni]</translation>
     </message>
     <message>
         <source>%1, a falling-block puzzle game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, un rompicapo a blocchi che cadono.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform and -display, are passed on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le opzioni proprie di Qt, come -platform e -display, vengono passate a Qt.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
 </context>
 <context>
     <name>GameMenu</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Migliori punteggi...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -56,188 +56,190 @@
     <message>
         <source>No web browser could be started to show the games page.
 Its address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare un browser web per mostrare la pagina dei giochi.
+Il suo indirizzo è %1</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>&amp;About Stakko</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Stakko</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>This page is not part of the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non fa parte della guida.</translation>
     </message>
     <message>
         <source>%1 Help</source>
         <extracomment>The help window&apos;s title; %1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guida di %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>The help file could not be found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file della guida:
+%1</translation>
     </message>
     <message>
         <source>No help topic is mapped to context number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun argomento della guida corrisponde al numero di contesto %1.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suono</translation>
     </message>
     <message>
         <source>Piece Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anteprima del pezzo</translation>
     </message>
     <message>
         <source>&amp;Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci nell&apos;area di &amp;notifica</translation>
     </message>
     <message>
         <source>Starting &amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Livello iniziale</translation>
     </message>
     <message>
         <source>Starting &amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Righe iniziali</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensione</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Some of the options and high scores in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere alcune delle opzioni e dei migliori punteggi in %1.</translation>
     </message>
     <message>
         <source>No options or high scores could be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere alcuna opzione né alcun punteggio da %1.</translation>
     </message>
     <message>
         <source>, and the file could not be kept aside (%1). It is left as it is: options and scores cannot be kept this time.</source>
         <extracomment>Follows &quot;Some of the options and high scores in %1 could not be read.&quot; or &quot;No options or high scores could be read from %1.&quot;, whose full stop is taken off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, e non è stato possibile mettere da parte il file (%1). Il file viene lasciato com&apos;è: questa volta opzioni e punteggi non potranno essere conservati.</translation>
     </message>
     <message>
         <source> The file is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Il file è conservato com&apos;era in %1.</translation>
     </message>
     <message>
         <source> It is larger than %1 MiB: only its first %1 MiB were read, and only they are in the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation> Supera i %1 MiB: ne sono stati letti solo i primi %1 MiB, e solo questi sono nella copia.</translation>
     </message>
     <message>
         <source>%1 is a link to %2, which holds no options or high scores of the game. That file is left as it is; when the game ends, its options and scores are kept in a file of their own in place of the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento a %2, che non contiene opzioni né punteggi del gioco. Quel file viene lasciato com&apos;è; alla chiusura del gioco, opzioni e punteggi verranno salvati in un file a parte, al posto del collegamento.</translation>
     </message>
     <message>
         <source>%1. Options and scores cannot be kept this time.</source>
         <extracomment>%1 is the reason the file could not be read, without its full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Questa volta opzioni e punteggi non potranno essere conservati.</translation>
     </message>
     <message>
         <source>Failed to open key %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la chiave %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>%1 is open to other users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è accessibile ad altri utenti</translation>
     </message>
     <message>
         <source>%1: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il nome è troppo lungo</translation>
     </message>
     <message>
         <source>no folder given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella indicata</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>XDG_RUNTIME_DIR non è impostata</translation>
     </message>
     <message>
         <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può avviarsi: non ha trovato una cartella privata in cui assicurarsi che ne sia in esecuzione una sola copia (%2).</translation>
     </message>
     <message>
         <source>%1 cannot start: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può avviarsi: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in esecuzione ma non risponde.</translation>
     </message>
 </context>
 <context>
     <name>SizeMenu</name>
     <message>
         <source>&amp;Small</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piccola</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Large</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grande</translation>
     </message>
 </context>
 <context>
@@ -245,124 +247,124 @@ Its address is %1</source>
     <message>
         <source>&amp;1 Baby</source>
         <extracomment>The starting levels, from the slowest to the fastest, each a joke on how hard it is. The level&apos;s number comes first and is its access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Bebè</translation>
     </message>
     <message>
         <source>&amp;2 Little Fella</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Piccoletto</translation>
     </message>
     <message>
         <source>&amp;3 Big Child</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Bambinone</translation>
     </message>
     <message>
         <source>&amp;4 It&apos;s Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 È facile</translation>
     </message>
     <message>
         <source>&amp;5 Never Mind</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 Niente paura</translation>
     </message>
     <message>
         <source>&amp;6 I&apos;m Powerful !</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6 Sono fortissimo!</translation>
     </message>
     <message>
         <source>&amp;7 Insanity Coming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7 Arriva la follia</translation>
     </message>
     <message>
         <source>&amp;8 So What ?..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 E allora?..</translation>
     </message>
     <message>
         <source>&amp;9 Madness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;9 Pazzia</translation>
     </message>
     <message>
         <source>1&amp;0 Sanitarium</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 Manicomio</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>Copyright © Venmoor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Venmoor. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Built on the classic game of falling</source>
         <extracomment>The first of two lines of one sentence in the About box; each line must fit the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ispirato al classico gioco di blocchi che</translation>
     </message>
     <message>
         <source>blocks that fill and clear whole rows.</source>
         <extracomment>The second line of the sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cadono e completano righe intere.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto.</translation>
     </message>
 </context>
 <context>
     <name>THSForm</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Headings of the table&apos;s columns: the player&apos;s name, the starting and the ending level, the rows cleared and the score. Each has a fixed width, little more than the English word&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>A button 75 pixels wide, as are the dialogs&apos; OK and Cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The ten best games: name, starting level, ending level, rows cleared and score</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dieci partite migliori: nome, livello iniziale, livello finale, righe completate e punteggio</translation>
     </message>
     <message>
         <source>Empties the table, after asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la tabella, dopo una conferma</translation>
     </message>
     <message>
         <source>Closes the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la tabella</translation>
     </message>
     <message>
         <source>Clear High Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare i migliori punteggi?</translation>
     </message>
 </context>
 <context>
@@ -370,79 +372,79 @@ Its address is %1</source>
     <message>
         <source>square</source>
         <extracomment>The piece of 2 by 2 cells, as a screen reader names the next piece.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quadrato</translation>
     </message>
     <message>
         <source>bar</source>
         <extracomment>The piece of four cells in a row, as a screen reader names the next piece.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>barra</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poi</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pezzo che cadrà dopo quello attuale</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <extracomment>A screen reader&apos;s name of the next-piece picture; %1 is the piece&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo pezzo: %1</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti ottenuti in questa partita</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Liv.</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di questa partita, da 1 a 10: più è alto, più i pezzi cadono veloci</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rig.</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe completate in questa partita</translation>
     </message>
     <message>
         <source>High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Best score in the table of the ten best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior punteggio nella tabella delle dieci partite migliori</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita</translation>
     </message>
     <message>
         <source>The game has ended: F2 starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è finita: F2 ne inizia una nuova</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>The game is paused: F3 goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è in pausa: F3 la riprende</translation>
     </message>
 </context>
 <context>
@@ -450,96 +452,97 @@ Its address is %1</source>
     <message>
         <source>You have entered Top Ten !</source>
         <extracomment>Fits a width of 154 pixels, as &quot;Enter your name&quot; fits 94, in the game&apos;s bold font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sei tra i primi dieci!</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome</translation>
     </message>
     <message>
         <source>Your name in the table of the ten best games; Enter keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome nella tabella delle dieci partite migliori; Invio lo conferma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TRegistry</name>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la chiave %1</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TSTAKKO</name>
     <message>
         <source>The color line must be different than BackGroundColor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore della riga deve essere diverso da BackGroundColor...</translation>
     </message>
     <message>
         <source>This is a Read-Only Property...</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa proprietà è di sola lettura...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo pezzo</translation>
     </message>
     <message>
         <source>There is only 15 [1..15] kind of pieces...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono solo 15 [1..15] tipi di pezzi...</translation>
     </message>
     <message>
         <source>Value out of range...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore fuori intervallo...</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>&amp;Open Stakko</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri Stakko</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>Stakko is kept up to date by the system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stakko viene mantenuto aggiornato dal gestore dei pacchetti del sistema.</translation>
     </message>
     <message>
         <source>No connection could be established.
 Check that you are connected to the Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione.
+Verifica di essere connesso a Internet.</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua versione è aggiornata.</translation>
     </message>
     <message>
         <source>An update is available. Would you like to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento. Vuoi scaricarlo?</translation>
     </message>
 </context>
 </TS>

@@ -40,9 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${STAKKO_GAMES_PAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is drawn for Tahoma's metrics, which the game reads from Wine's font files. A
-# Wayland desktop without X11 support runs the game on Qt's Wayland platform.
+# Wayland desktop without X11 support runs the game on Qt's Wayland platform. Qt's own
+# translations give the standard buttons of the message boxes in the player's language; without
+# them those buttons are in English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # CPack indents the lines after the first and turns the empty one into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "falling-block puzzle game
 Pieces of four cells fall one at a time into a well ten cells wide and

@@ -39,7 +39,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         ShowException(error);
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("An unexpected error occurred."));
+        ShowErrorMessage(tr("An unexpected error occurred."));
     }
     return false;
 }

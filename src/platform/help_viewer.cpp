@@ -75,7 +75,8 @@ public:
             = url.isLocalFile() ? helpFileOf(m_folder, url.toLocalFile()) : QString();
         if (type == QTextDocument::HtmlResource) {
             if (path.isEmpty())
-                return QStringLiteral("<p>This page is not part of the help.</p>");
+                return QStringLiteral("<p>%1</p>")
+                    .arg(HelpViewer::tr("This page is not part of the help.").toHtmlEscaped());
             m_page = QUrl::fromLocalFile(path);
         }
         if (path.isEmpty())
@@ -102,7 +103,8 @@ private:
 HelpViewer::HelpViewer() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+    //: The help window's title; %1 is the game's name.
+    setWindowTitle(tr("%1 Help").arg(ApplicationTitle()));
     setAttribute(Qt::WA_DeleteOnClose);
     // The game may sit hidden in the tray; closing its help must not end it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -117,9 +119,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr)
         b->setAutoRaise(true);
         return b;
     };
-    m_back = button("BackButton", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    m_forward = button("ForwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
-    m_contents = button("ContentsButton", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
+    m_back = button("BackButton", tr("Back"), QStyle::SP_ArrowBack);
+    m_forward = button("ForwardButton", tr("Forward"), QStyle::SP_ArrowForward);
+    m_contents = button("ContentsButton", tr("Contents"), QStyle::SP_DirHomeIcon);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -166,12 +168,12 @@ void HelpViewer::showContext(const QString &file, qintptr context)
     m_file = file;
     static_cast<HelpBrowser *>(m_browser)->setHelpFolder(QFileInfo(file).absolutePath());
     if (!QFileInfo(file).isFile()) {
-        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(file));
+        showMessage(tr("The help file could not be found:\n%1").arg(file));
         return;
     }
     const QString page = pageOfContext(file, context);
     if (page.isEmpty() || !QFileInfo(page).isFile()) {
-        showMessage(QStringLiteral("No help topic is mapped to context number %1.").arg(context));
+        showMessage(tr("No help topic is mapped to context number %1.").arg(context));
         return;
     }
     m_message.clear();
@@ -193,7 +195,7 @@ void HelpViewer::showContents()
         m_message.clear();
         m_browser->setSource(QUrl::fromLocalFile(m_file));
     } else {
-        showMessage(QStringLiteral("The help file could not be found:\n%1").arg(m_file));
+        showMessage(tr("The help file could not be found:\n%1").arg(m_file));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "hex_digits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -560,8 +561,8 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     if (path.isEmpty())
         return false;
     const auto failed = [&](const QString &reason) {
-        m_lastError
-            = QStringLiteral("Failed to read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        m_lastError = QCoreApplication::translate("TRegistry", "Failed to read %1: %2")
+                          .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     int error = 0;
@@ -572,7 +573,9 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     if (!info.isFile()) {
         if (!info.exists())
             return false;
-        return failed(info.isDir() ? errorText(EISDIR) : QStringLiteral("Not a regular file"));
+        return failed(info.isDir()
+                ? errorText(EISDIR)
+                : QCoreApplication::translate("TRegistry", "Not a regular file"));
     }
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly))
@@ -596,8 +599,10 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
 
 bool TRegistry::CreateKey(const QString &key)
 {
-    const auto fail
-        = [&key] { return ERegistryException(QStringLiteral("Failed to create key %1").arg(key)); };
+    const auto fail = [&key] {
+        return ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(key));
+    };
     const QString path = KeyFilePath(key);
     if (path.isEmpty())
         throw fail();
@@ -851,8 +856,8 @@ bool TRegistry::commit()
     const QString error = saveWhole(m_savePath, serialize());
     if (error.isEmpty())
         return true;
-    m_lastError
-        = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(m_savePath), error);
+    m_lastError = QCoreApplication::translate("TRegistry", "Failed to write %1: %2")
+                      .arg(QDir::toNativeSeparators(m_savePath), error);
     return false;
 }
 
@@ -895,8 +900,8 @@ QString TRegistry::KeepCopy()
             error = source.errorString();
         if (error.isEmpty())
             return copy;
-        m_lastError
-            = QStringLiteral("Failed to write %1: %2").arg(QDir::toNativeSeparators(copy), error);
+        m_lastError = QCoreApplication::translate("TRegistry", "Failed to write %1: %2")
+                          .arg(QDir::toNativeSeparators(copy), error);
         return {};
     }
 }

@@ -55,15 +55,15 @@ bool isPrivate(const QString &folder, const QString &socketName, QString &why, b
     }
     sockaddr_un address;
     if (!S_ISDIR(info.st_mode))
-        why = QStringLiteral("%1 is not a folder").arg(folder);
+        why = SingleInstance::tr("%1 is not a folder").arg(folder);
     else if (info.st_uid != ::geteuid())
-        why = QStringLiteral("%1 belongs to another user").arg(folder);
+        why = SingleInstance::tr("%1 belongs to another user").arg(folder);
     else if ((info.st_mode & 077) != 0)
-        why = QStringLiteral("%1 is open to other users").arg(folder);
+        why = SingleInstance::tr("%1 is open to other users").arg(folder);
     else if (::access(path.constData(), R_OK | W_OK | X_OK) != 0)
         why = QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
     else if (!socketAddress(QFile::encodeName(folder + u'/' + socketName), address))
-        why = QStringLiteral("%1: the name is too long").arg(folder);
+        why = SingleInstance::tr("%1: the name is too long").arg(folder);
     else
         return true;
     return false;
@@ -74,7 +74,7 @@ bool isPrivate(const QString &folder, const QString &socketName, QString &why, b
 bool makeOwnFolder(const QString &base, const QString &socketName, QString &folder, QString &why)
 {
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        why = QStringLiteral("no folder given");
+        why = SingleInstance::tr("no folder given");
         return false;
     }
     folder = QDir::cleanPath(base) + u'/' + OwnFolder;
@@ -163,7 +163,7 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivate(folder, name, why, true)) {
         m_folder = folder;
     } else {
-        reasons << (runtime.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set") : why);
+        reasons << (runtime.isEmpty() ? SingleInstance::tr("XDG_RUNTIME_DIR is not set") : why);
         for (const QString &base : {cacheFolder(), TRegistry::ConfigFolder()}) {
             if (makeOwnFolder(base, name, folder, why)) {
                 m_folder = folder;
@@ -173,8 +173,8 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
         }
     }
     if (m_folder.isEmpty()) {
-        m_refusal = QStringLiteral("%1 cannot start: it found no private folder in which to make "
-                                   "sure that only one copy runs (%2).")
+        m_refusal = tr("%1 cannot start: it found no private folder in which to make "
+                       "sure that only one copy runs (%2).")
                         .arg(ApplicationTitle(), reasons.join(QStringLiteral("; ")));
         return;
     }
@@ -205,12 +205,12 @@ SingleInstance::Claim SingleInstance::claim(std::function<void()> onRaise)
     m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock < 0) {
         m_refusal
-            = QStringLiteral("%1 cannot start: %2: %3")
+            = tr("%1 cannot start: %2: %3")
                   .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
         return Claim::NoFolder;
     }
     const QString notResponding
-        = QStringLiteral("%1 is already running but does not respond.").arg(ApplicationTitle());
+        = tr("%1 is already running but does not respond.").arg(ApplicationTitle());
 
     // The lock is held by the running copy from its start to its very end; the kernel lets it
     // go when the process ends, however it ends.
@@ -220,7 +220,7 @@ SingleInstance::Claim SingleInstance::claim(std::function<void()> onRaise)
             break;
         if (errno != EWOULDBLOCK && errno != EINTR) {
             m_refusal
-                = QStringLiteral("%1 cannot start: %2: %3")
+                = tr("%1 cannot start: %2: %3")
                       .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
             return Claim::NoFolder;
         }

@@ -19,7 +19,7 @@ const TColor COLORI[2 * KindsInPlay]
 static_assert(KindsInPlay == 7, "COLORI lists each piece colour twice");
 
 namespace {
-const QString ReadOnlyMessage = QStringLiteral("This is a Read-Only Property...");
+constexpr char ReadOnlyMessage[] = QT_TRANSLATE_NOOP("TSTAKKO", "This is a Read-Only Property...");
 } // namespace
 
 TSTAKKO::TSTAKKO(QWidget *AOwner) : QWidget(AOwner)
@@ -44,7 +44,7 @@ TSTAKKO::TSTAKKO(QWidget *AOwner) : QWidget(AOwner)
 
     FPreviewForm = new NextPieceBox(this, FBackGroundColor);
     SET_P_SIZE(40);
-    FPreviewForm->setWindowTitle(QStringLiteral("Next"));
+    FPreviewForm->setWindowTitle(tr("Next"));
 }
 
 QWidget *TSTAKKO::PreviewForm() const
@@ -97,20 +97,19 @@ void TSTAKKO::NEW_GAME()
 void TSTAKKO::NOT_PIECE_COUNT(int value)
 {
     if (value != FNumberOfPieces)
-        ShowMessage(ReadOnlyMessage);
+        ShowMessage(tr(ReadOnlyMessage));
 }
 
 void TSTAKKO::NOT_DELETED_COUNT(int value)
 {
     if (value != FLastDeletedLine)
-        ShowMessage(ReadOnlyMessage);
+        ShowMessage(tr(ReadOnlyMessage));
 }
 
 void TSTAKKO::SET_NEXT_PIECE(int value)
 {
     if (value < 1 || value > LastKind) {
-        ShowMessage(
-            QStringLiteral("There is only 15 [1..15] kind of pieces...") + QString::number(value));
+        ShowMessage(tr("There is only 15 [1..15] kind of pieces...") + QString::number(value));
         return;
     }
     if (value == FNextPiece)
@@ -127,7 +126,7 @@ void TSTAKKO::SET_N_TYPE(int value)
 {
     // Random kinds are 1 to value - 1: at least the kinds in play, at most all but the last.
     if (value < KindsInPlay + 1 || value > LastKind) {
-        ShowMessage(OutOfRangeMessage);
+        ShowMessage(tr(OutOfRangeMessage));
         return;
     }
     FNumberOfType = value;
@@ -137,7 +136,7 @@ void TSTAKKO::SET_SCREEN(int value)
 {
     Randomize();
     if (value < 0 || value > 5) {
-        ShowMessage(OutOfRangeMessage);
+        ShowMessage(tr(OutOfRangeMessage));
         return;
     }
     FScreenNumber = value;

@@ -146,7 +146,7 @@ private:
     // The column of the box's left edge where every piece enters the well.
     static constexpr int EntryColumn = 4;
     // The message of a value outside what a setter or a cell operation takes.
-    static inline const QString OutOfRangeMessage = QStringLiteral("Value out of range...");
+    static constexpr char OutOfRangeMessage[] = QT_TR_NOOP("Value out of range...");
 
     bool filled(TColor c) const { return c != FBackGroundColor; }
     // POSI's rule for any box: whether its cell (i, j) fits with the box at (column, row).

@@ -216,7 +216,7 @@ int TSTAKKO::FULL_LINES(int row)
 void TSTAKKO::SET_PIECE(int column, int row, TColor colour)
 {
     if (column < 0 || column >= Columns || row < -1 || row >= Rows) {
-        ShowMessage(OutOfRangeMessage);
+        ShowMessage(tr(OutOfRangeMessage));
         return;
     }
     int r = row;
@@ -233,11 +233,11 @@ void TSTAKKO::SET_PIECE(int column, int row, TColor colour)
 void TSTAKKO::INSERT_LINE(int hole, TColor colour)
 {
     if (hole < 0 || hole >= Columns) {
-        ShowMessage(OutOfRangeMessage);
+        ShowMessage(tr(OutOfRangeMessage));
         return;
     }
     if (colour == FBackGroundColor) {
-        ShowMessage(QStringLiteral("The color line must be different than BackGroundColor..."));
+        ShowMessage(tr("The color line must be different than BackGroundColor..."));
         return;
     }
     for (int c = 0; c < Columns; ++c) {

@@ -57,22 +57,24 @@ THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
     std::function<void(const QString &)> setBestScoreText)
     : QDialog(owner), m_table(table), m_setBestScoreText(std::move(setBestScoreText))
 {
-    DialogLook::setUpDialog(
-        this, QStringLiteral("THSForm"), QStringLiteral("High Scores"), 497, 332);
+    DialogLook::setUpDialog(this, QStringLiteral("THSForm"), tr("High Scores"), 497, 332);
     DialogLook::background(
         this, QStringLiteral("HSImage"), QStringLiteral(":/pictures/highscores.png"));
 
     const QFont bold13 = TahomaFont(13, true);
     const Heading headings[] = {
-        {"NameLabel", "Name", {8, 8, 57, 18}, Qt::AlignLeft},
-        {"StartLabel", "Start", {207, 8, 42, 18}, Qt::AlignRight},
-        {"EndLabel", "End", {261, 8, 36, 18}, Qt::AlignRight},
-        {"Label1", "Lines", {337, 8, 40, 18}, Qt::AlignRight},
-        {"ScoreLabel", "Score", {442, 8, 47, 18}, Qt::AlignRight},
+        //: Headings of the table's columns: the player's name, the starting and the ending
+        //: level, the rows cleared and the score. Each has a fixed width, little more than the
+        //: English word's.
+        {"NameLabel", QT_TR_NOOP("Name"), {8, 8, 57, 18}, Qt::AlignLeft},
+        {"StartLabel", QT_TR_NOOP("Start"), {207, 8, 42, 18}, Qt::AlignRight},
+        {"EndLabel", QT_TR_NOOP("End"), {261, 8, 36, 18}, Qt::AlignRight},
+        {"Label1", QT_TR_NOOP("Lines"), {337, 8, 40, 18}, Qt::AlignRight},
+        {"ScoreLabel", QT_TR_NOOP("Score"), {442, 8, 47, 18}, Qt::AlignRight},
     };
     for (const Heading &h : headings) {
-        DialogLook::label(this, QLatin1String(h.name), h.box, h.alignment, bold13, HeadingColour,
-            QLatin1String(h.text));
+        DialogLook::label(
+            this, QLatin1String(h.name), h.box, h.alignment, bold13, HeadingColour, tr(h.text));
     }
     rule(this, QStringLiteral("HSLine"), {8, 32, 481, 1});
     rule(this, QStringLiteral("Shape1"), {8, 280, 481, 1});
@@ -94,16 +96,18 @@ THSForm::THSForm(QWidget *owner, HighScoreTable &table, qint32 newEntryRow,
         }
     }
 
-    ClearButton = new TGradBtn(QStringLiteral("Clear"), this);
+    ClearButton = new TGradBtn(
+        //: A button 75 pixels wide, as are the dialogs' OK and Cancel.
+        tr("Clear"), this);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
     ClearButton->setGeometry(8, 298, 75, 23);
-    OKButton = new TGradBtn(QStringLiteral("OK"), this);
+    OKButton = new TGradBtn(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(414, 298, 75, 23);
-    setAccessibleDescription(QStringLiteral(
-        "The ten best games: name, starting level, ending level, rows cleared and score"));
-    ClearButton->setAccessibleDescription(QStringLiteral("Empties the table, after asking"));
-    OKButton->setAccessibleDescription(QStringLiteral("Closes the table"));
+    setAccessibleDescription(
+        tr("The ten best games: name, starting level, ending level, rows cleared and score"));
+    ClearButton->setAccessibleDescription(tr("Empties the table, after asking"));
+    OKButton->setAccessibleDescription(tr("Closes the table"));
     setTabOrder(OKButton, ClearButton);
     OKButton->setFocus();
 
@@ -118,7 +122,7 @@ void THSForm::OKButtonClick()
 
 void THSForm::ClearButtonClick()
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QStringLiteral("Clear High Scores?"),
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), tr("Clear High Scores?"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

@@ -61,9 +61,11 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn)
 
     const QFont bold11 = TahomaFont(11, true);
     DialogLook::label(this, QStringLiteral("TTLabel"), {8, 14, 154, 13}, Qt::AlignLeft, bold11,
-        clYellow, QStringLiteral("You have entered Top Ten !"));
+        clYellow,
+        //: Fits a width of 154 pixels, as "Enter your name" fits 94, in the game's bold font.
+        tr("You have entered Top Ten !"));
     const QLabel *nameLabel = DialogLook::label(this, QStringLiteral("NameLabel"), {8, 44, 94, 13},
-        Qt::AlignLeft, bold11, clWhite, QStringLiteral("Enter your name"));
+        Qt::AlignLeft, bold11, clWhite, tr("Enter your name"));
 
     NameEdit = new QLineEdit(this);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
@@ -71,7 +73,7 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn)
     NameEdit->setMaxLength(MaxNameLength);
     NameEdit->setAccessibleName(nameLabel->text());
     NameEdit->setAccessibleDescription(
-        QStringLiteral("Your name in the table of the ten best games; Enter keeps it"));
+        tr("Your name in the table of the ten best games; Enter keeps it"));
     NameEdit->setValidator(new WholeCharacters(NameEdit));
     QFont editFont = TahomaFont(11, true);
     editFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
@@ -84,16 +86,16 @@ TNewScoreForm::TNewScoreForm(QWidget *owner, bool soundOn)
 
     // The gradient buttons leave Enter to the hidden default button, so that Enter means OK
     // from every control, the Cancel button included.
-    OKButton = new TGradBtn(QStringLiteral("OK"), this);
+    OKButton = new TGradBtn(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(218, 74, 75, 23);
     OKButton->setAutoDefault(false);
-    CancelButton = new TGradBtn(QStringLiteral("Cancel"), this);
+    CancelButton = new TGradBtn(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(299, 74, 75, 23);
     CancelButton->setAutoDefault(false);
 
-    DefOKButton = new QPushButton(QStringLiteral("OK"), this);
+    DefOKButton = new QPushButton(tr("OK"), this);
     DefOKButton->setObjectName(QStringLiteral("DefOKButton"));
     DefOKButton->setGeometry(-100, -100, 0, 0);
     DefOKButton->setFocusPolicy(Qt::NoFocus);

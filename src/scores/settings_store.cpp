@@ -7,8 +7,15 @@
 #include "stakko_config.h"
 #include "xor_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <charconv>
+
+// The store's notices are translated in its own context.
+struct SettingsStore
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 namespace {
 // The stored values, in the order loading reads them and the first run writes them: the six
@@ -150,22 +157,26 @@ StoreLoad keepAside(TRegistry &registry, const QString &file)
 {
     StoreLoad result;
     const QString what = registry.HasSection()
-        ? QStringLiteral("Some of the options and high scores in %1 could not be read.").arg(file)
-        : QStringLiteral("No options or high scores could be read from %1.").arg(file);
+        ? SettingsStore::tr("Some of the options and high scores in %1 could not be read.")
+              .arg(file)
+        : SettingsStore::tr("No options or high scores could be read from %1.").arg(file);
     const QString copy = registry.KeepCopy();
     if (copy.isEmpty()) {
         result.canSave = false;
+        //: Follows "Some of the options and high scores in %1 could not be read." or "No
+        //: options or high scores could be read from %1.", whose full stop is taken off.
         result.notice = what.chopped(1)
-            + QStringLiteral(", and the file could not be kept aside (%1). It is left as it is: "
-                             "options and scores cannot be kept this time.")
+            + SettingsStore::tr(", and the file could not be kept aside (%1). It is left as it is: "
+                                "options and scores cannot be kept this time.")
                   .arg(registry.LastError());
         return result;
     }
     result.notice = what
-        + QStringLiteral(" The file is kept as it was in %1.").arg(QDir::toNativeSeparators(copy));
+        + SettingsStore::tr(" The file is kept as it was in %1.")
+              .arg(QDir::toNativeSeparators(copy));
     if (registry.FileCut()) {
-        result.notice += QStringLiteral(" It is larger than %1 MiB: only its first %1 MiB were "
-                                        "read, and only they are in the copy.")
+        result.notice += SettingsStore::tr(" It is larger than %1 MiB: only its first %1 MiB were "
+                                           "read, and only they are in the copy.")
                              .arg(TRegistry::ReadingLimit / (1024 * 1024));
     }
     return result;
@@ -174,9 +185,10 @@ StoreLoad keepAside(TRegistry &registry, const QString &file)
 // The settings file is a link to a file that is not one: that file is never written.
 QString linkReplacedNotice(const TRegistry &registry, const QString &file)
 {
-    return QStringLiteral("%1 is a link to %2, which holds no options or high scores of the game. "
-                          "That file is left as it is; when the game ends, its options and scores "
-                          "are kept in a file of their own in place of the link.")
+    return SettingsStore::tr(
+        "%1 is a link to %2, which holds no options or high scores of the game. "
+        "That file is left as it is; when the game ends, its options and scores "
+        "are kept in a file of their own in place of the link.")
         .arg(file, QDir::toNativeSeparators(registry.FilePath()));
 }
 } // namespace
@@ -232,7 +244,8 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
             result.notice = linkReplacedNotice(registry, file);
     } else if (!registry.LastError().isEmpty()) {
         result.canSave = false;
-        result.notice = QStringLiteral("%1. Options and scores cannot be kept this time.")
+        //: %1 is the reason the file could not be read, without its full stop.
+        result.notice = SettingsStore::tr("%1. Options and scores cannot be kept this time.")
                             .arg(registry.LastError());
     } else {
         registry.CreateKey(key);
@@ -254,7 +267,7 @@ void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &t
     if (!registry.OpenKey(key, false)) {
         registry.CreateKey(key);
         if (!registry.OpenKey(key, false))
-            throw ERegistryException(QStringLiteral("Failed to open key %1 (%2)")
+            throw ERegistryException(SettingsStore::tr("Failed to open key %1 (%2)")
                                          .arg(key, QDir::toNativeSeparators(SettingsFilePath())));
     }
     // A file that changed since loading into one that is not read whole is kept first (the

@@ -51,9 +51,11 @@ protected:
 QStringList aboutLines()
 {
     return {QLatin1String(GameTitle) + QLatin1Char(' ') + QLatin1String(StakkoConfig::VersionText),
-        QStringLiteral("Copyright \u00a9 Venmoor. All rights reserved."), QString(), QString(),
-        QString(), QStringLiteral("Built on the classic game of falling"),
-        QStringLiteral("blocks that fill and clear whole rows.")};
+        TAboutForm::tr("Copyright \u00a9 Venmoor. All rights reserved."), QString(), QString(),
+        //: The first of two lines of one sentence in the About box; each line must fit the box.
+        QString(), TAboutForm::tr("Built on the classic game of falling"),
+        //: The second line of the sentence.
+        TAboutForm::tr("blocks that fill and clear whole rows.")};
 }
 } // namespace
 
@@ -92,7 +94,7 @@ TAboutForm::TAboutForm(QWidget *Owner, const QString &gamesPage)
     MailMeLabel->setCursor(Qt::PointingHandCursor);
     MailMeLabel->installEventFilter(this);
 
-    AboutOKButton = new TGradBtn(QStringLiteral("OK"), this);
+    AboutOKButton = new TGradBtn(tr("OK"), this);
     AboutOKButton->setObjectName(QStringLiteral("AboutOKButton"));
     AboutOKButton->setGeometry(304, 283, 75, 23);
     connect(AboutOKButton, &QPushButton::clicked, this, &TAboutForm::AboutOKButtonClick);

@@ -5,13 +5,22 @@
 #include "application.h"
 #include "game_title.h"
 #include "stakko_config.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
+// The command line's texts are translated in its own context.
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 namespace {
+
 // The options that Qt 6 takes off the command line itself (QGuiApplication, QApplication and the
 // X11 platform), and whether each takes a value: the game accepts them and leaves them to Qt.
 struct QtOption
@@ -52,9 +61,9 @@ QString versionLine()
 
 QString usage(const QString &program, const QList<QCommandLineOption> &options)
 {
-    QString text = QStringLiteral("Usage: %1 [options]\n").arg(program);
-    text += QStringLiteral("%1, a falling-block puzzle game.\n\nOptions:\n")
-                .arg(QLatin1String(GameTitle));
+    QString text = CommandLine::tr("Usage: %1 [options]").arg(program) + u'\n';
+    text += CommandLine::tr("%1, a falling-block puzzle game.").arg(QLatin1String(GameTitle))
+        + QStringLiteral("\n\n") + CommandLine::tr("Options:") + u'\n';
     for (const QCommandLineOption &option : options) {
         QStringList names;
         for (const QString &name : option.names())
@@ -63,8 +72,9 @@ QString usage(const QString &program, const QList<QCommandLineOption> &options)
                     .arg(names.join(QStringLiteral(", ")), -14)
                     .arg(option.description());
     }
-    text += QStringLiteral("\nQt's own options, such as -platform and -display, are passed on to "
-                           "Qt.\n");
+    text += u'\n'
+        + CommandLine::tr("Qt's own options, such as -platform and -display, are passed on to Qt.")
+        + u'\n';
     return text;
 }
 } // namespace
@@ -72,9 +82,9 @@ QString usage(const QString &program, const QList<QCommandLineOption> &options)
 std::optional<int> ReadCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+        {QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-        QStringLiteral("Show the version and exit."));
+        CommandLine::tr("Show the version and exit."));
     QCommandLineParser parser;
     // Qt's options are single words after one dash ("-platform"); ours are read the same way.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -94,8 +104,8 @@ std::optional<int> ReadCommandLine(const QStringList &arguments, QTextStream &ou
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error
-            = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        error = CommandLine::tr("Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().first());
     if (!error.isEmpty()) {
         err << program << ": " << error << "\n\n" << usage(program, {help, version});
         err.flush();
@@ -119,6 +129,16 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Read once without printing: a game that starts makes no application object here.
+    QString unused;
+    QTextStream nowhere(&unused);
+    if (!ReadCommandLine(arguments, nowhere, nowhere))
+        return std::nullopt;
+    // What is printed is in the player's language, which needs an application object; this
+    // one ends before the program does.
+    int count = 1;
+    QCoreApplication core(count, argv);
+    LoadTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return ReadCommandLine(arguments, out, err);

@@ -4,6 +4,7 @@
 
 #include "application.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -11,7 +12,8 @@ void OpenGamesPage(const QUrl &page)
 {
     if (QDesktopServices::openUrl(page))
         return;
-    ShowErrorMessage(QStringLiteral("No web browser could be started to show the games page.\n"
-                                    "Its address is %1")
+    ShowErrorMessage(QCoreApplication::translate("GamesPage",
+        "No web browser could be started to show the games page.\n"
+        "Its address is %1")
                          .arg(page.toString()));
 }

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "session_control.h"
 #include "single_instance.h"
+#include "translations.h"
 
 #include <exception>
 #include <memory>
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
 
     ChooseDesktopPlatform();
     TApplication app(argc, argv);
+    // The player's language, before the first text is made.
+    LoadTranslations();
     SetApplicationTitle(QString::fromLatin1(GameTitle));
     QApplication::setApplicationName(QString::fromLatin1(GameTitle));
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));

@@ -11,6 +11,7 @@
 #include "window_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -26,20 +27,23 @@ struct LevelItem
     Handler handler;
 };
 const LevelItem StartingLevels[] = {
-    {"MM1", "&1 Baby", 0, &TMainForm::MM1Click},
-    {"MM2", "&2 Little Fella", 1, &TMainForm::MM2Click},
-    {"MM3", "&3 Big Child", 2, &TMainForm::MM3Click},
-    {"MM4", "&4 It's Easy", 3, &TMainForm::MM4Click},
-    {"MM5", "&5 Never Mind", 4, &TMainForm::MM5Click},
-    {"MM6", "&6 I'm Powerful !", 5, &TMainForm::MM6Click},
-    {"MM7", "&7 Insanity Coming", 6, &TMainForm::MM7Click},
-    {"MM8", "&8 So What ?..", 7, &TMainForm::MM8Click},
-    {"MM9", "&9 Madness", 8, &TMainForm::MM9Click},
-    {"MM10", "1&0 Sanitarium", 9, &TMainForm::MM10Click},
+    //: The starting levels, from the slowest to the fastest, each a joke on how hard it is. The
+    //: level's number comes first and is its access key.
+    {"MM1", QT_TRANSLATE_NOOP("StartingLevelMenu", "&1 Baby"), 0, &TMainForm::MM1Click},
+    {"MM2", QT_TRANSLATE_NOOP("StartingLevelMenu", "&2 Little Fella"), 1, &TMainForm::MM2Click},
+    {"MM3", QT_TRANSLATE_NOOP("StartingLevelMenu", "&3 Big Child"), 2, &TMainForm::MM3Click},
+    {"MM4", QT_TRANSLATE_NOOP("StartingLevelMenu", "&4 It's Easy"), 3, &TMainForm::MM4Click},
+    {"MM5", QT_TRANSLATE_NOOP("StartingLevelMenu", "&5 Never Mind"), 4, &TMainForm::MM5Click},
+    {"MM6", QT_TRANSLATE_NOOP("StartingLevelMenu", "&6 I'm Powerful !"), 5, &TMainForm::MM6Click},
+    {"MM7", QT_TRANSLATE_NOOP("StartingLevelMenu", "&7 Insanity Coming"), 6, &TMainForm::MM7Click},
+    {"MM8", QT_TRANSLATE_NOOP("StartingLevelMenu", "&8 So What ?.."), 7, &TMainForm::MM8Click},
+    {"MM9", QT_TRANSLATE_NOOP("StartingLevelMenu", "&9 Madness"), 8, &TMainForm::MM9Click},
+    {"MM10", QT_TRANSLATE_NOOP("StartingLevelMenu", "1&0 Sanitarium"), 9, &TMainForm::MM10Click},
 };
 static_assert(std::size(StartingLevels) == std::tuple_size_v<decltype(TMainForm::MMLevel)>);
 
-// Starting Rows: the number of junk rows a new game starts on.
+// Starting Rows: the number of junk rows a new game starts on. The captions are the numbers
+// alone, the same in every language.
 struct RowsItem
 {
     QAction *TMainForm::*item;
@@ -76,7 +80,8 @@ void OptionItems::buildItems()
     QList<QAction *> levels;
     for (std::size_t i = 0; i < std::size(StartingLevels); ++i) {
         const LevelItem &row = StartingLevels[i];
-        w.MMLevel[i] = AddMenuItem(w.MMStartLevelItem, row.name, QString::fromLatin1(row.caption));
+        w.MMLevel[i] = AddMenuItem(w.MMStartLevelItem, row.name,
+            QCoreApplication::translate("StartingLevelMenu", row.caption));
         QObject::connect(w.MMLevel[i], &QAction::triggered, &w, row.handler);
         levels << w.MMLevel[i];
     }

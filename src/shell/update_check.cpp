@@ -26,7 +26,8 @@ void showKeptUpToDateBySystem(QWidget *parent)
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::Information);
-    box.setText(QStringLiteral("Stakko is kept up to date by the system's package manager."));
+    box.setText(QCoreApplication::translate(
+        "UpdateCheck", "Stakko is kept up to date by the system's package manager."));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -41,18 +42,20 @@ QMessageBox::StandardButton showOutcome(UpdateOutcome outcome)
     switch (outcome) {
     case UpdateOutcome::Failure:
         box.setIcon(QMessageBox::Warning);
-        box.setText(QStringLiteral("No connection could be established.\n"
-                                   "Check that you are connected to the Internet."));
+        box.setText(QCoreApplication::translate("UpdateCheck",
+            "No connection could be established.\n"
+            "Check that you are connected to the Internet."));
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case UpdateOutcome::UpToDate:
         box.setIcon(QMessageBox::Information);
-        box.setText(QStringLiteral("Your version is up to date."));
+        box.setText(QCoreApplication::translate("UpdateCheck", "Your version is up to date."));
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case UpdateOutcome::UpdateAvailable:
         box.setIcon(QMessageBox::Question);
-        box.setText(QStringLiteral("An update is available. Would you like to download it?"));
+        box.setText(QCoreApplication::translate(
+            "UpdateCheck", "An update is available. Would you like to download it?"));
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }

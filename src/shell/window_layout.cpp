@@ -15,6 +15,7 @@
 #include "window_layout.h"
 #include "window_sizes.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -23,8 +24,13 @@ const SizeLayout &FirstLayout = SizeLayouts[FirstRunSize];
 const QColor Silver(192, 192, 192);
 const QColor SideBarGrey(128, 128, 128);
 
-// The next-piece pictures' names for assistive technology, kinds 1 to 7.
-const char *const KindNames[Catalogue::KindsInPlay] = {"square", "L", "J", "bar", "Z", "S", "T"};
+// The next-piece pictures' names for assistive technology, kinds 1 to 7. The letters that name
+// pieces by their shape are the same in every language.
+const char *const KindNames[Catalogue::KindsInPlay] = {
+    //: The piece of 2 by 2 cells, as a screen reader names the next piece.
+    QT_TRANSLATE_NOOP("TMainForm", "square"), "L", "J",
+    //: The piece of four cells in a row, as a screen reader names the next piece.
+    QT_TRANSLATE_NOOP("TMainForm", "bar"), "Z", "S", "T"};
 
 void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
 {
@@ -130,7 +136,7 @@ void TMainForm::buildWell()
     STAKKO->SET_SNP(false);
     STAKKO->SET_N_TYPE(8);
     STAKKO->SET_P_SIZE(20);
-    STAKKO->SET_CAPTION(QStringLiteral("Preview"));
+    STAKKO->SET_CAPTION(tr("Preview"));
     STAKKO->SET_BLOCK_TYPE(btButton);
 }
 
@@ -148,25 +154,28 @@ void TMainForm::buildSideBars()
 void TMainForm::buildLabels()
 {
     for (const HeadingRow &row : Headings) {
-        QLabel *heading = makeLabel(ClientArea, row.headingName, QString::fromLatin1(row.caption),
+        QLabel *heading = makeLabel(ClientArea, row.headingName, tr(row.caption),
             {FirstLayout.*row.left, row.top, row.width, HeadingHeight});
         this->*row.heading = heading;
         this->*row.value = makeValueLabel(ClientArea, row.valueName,
             {{FirstLayout.valueLeft, row.top + ValueDrop}, toQSize(ValueSize)}, heading,
-            QString::fromLatin1(row.description));
+            tr(row.description));
     }
-    NextLabel = makeLabel(
-        ClientArea, "NextLabel", "Next", {toQPoint(FirstLayout.next), QSize(29, HeadingHeight)});
+    //: The heading over the next piece, in a fixed width as narrow as the English word.
+    NextLabel = makeLabel(ClientArea, "NextLabel", tr("Next"),
+        {toQPoint(FirstLayout.next), QSize(29, HeadingHeight)});
 }
 
 void TMainForm::buildPictures()
 {
     // Each kind's picture in every size, named and placed by the table of sizes; assistive
     // technology names the next piece by its kind.
-    const QString nextDescription = QStringLiteral("The piece that falls after the current one");
+    const QString nextDescription = tr("The piece that falls after the current one");
     for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
         const QString kind = QString::number(k + 1);
-        const QString next = QStringLiteral("Next: ") + QLatin1String(KindNames[k]);
+        //: A screen reader's name of the next-piece picture; %1 is the piece's name.
+        const QString next
+            = tr("Next: %1").arg(QCoreApplication::translate("TMainForm", KindNames[k]));
         for (SizeMode size : {SmallSize, NormalSize, LargeSize}) {
             const SizeLayout &layout = SizeLayouts[size];
             pictureSet(size)[std::size_t(k)] = makePicture(ClientArea,
@@ -178,8 +187,8 @@ void TMainForm::buildPictures()
 
     for (const SignRow &row : Signs) {
         TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),
-            QString::fromLatin1(row.resource), FirstLayout.*row.place,
-            QString::fromLatin1(row.accessibleName), QString::fromLatin1(row.description));
+            QString::fromLatin1(row.resource), FirstLayout.*row.place, tr(row.accessibleName),
+            tr(row.description));
         sign->resize(toQSize(row.size));
         this->*row.sign = sign;
     }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <span>
@@ -19,7 +20,9 @@
 namespace {
 using Handler = void (TMainForm::*)();
 
-// An item of a menu; one with no caption is a separator of that name.
+// An item of a menu; one with no caption is a separator of that name. Captions are translated
+// in the context of their menu, named after it, so that each menu's access keys can be told
+// apart in every language.
 struct ItemRow
 {
     QAction *TMainForm::*item;
@@ -31,44 +34,53 @@ struct ItemRow
 };
 
 const ItemRow GameItems[] = {
-    {&TMainForm::MMNewItem, "MMNewItem", "&New", &TMainForm::MMNewItemClick, Qt::Key_F2},
-    {&TMainForm::MMPauseItem, "MMPauseItem", "&Pause", &TMainForm::MMPauseItemClick, Qt::Key_F3,
-        true},
-    {&TMainForm::MMHiscoresItem, "MMHiscoresItem", "&High Scores...",
+    {&TMainForm::MMNewItem, "MMNewItem", QT_TRANSLATE_NOOP("GameMenu", "&New"),
+        &TMainForm::MMNewItemClick, Qt::Key_F2},
+    {&TMainForm::MMPauseItem, "MMPauseItem", QT_TRANSLATE_NOOP("GameMenu", "&Pause"),
+        &TMainForm::MMPauseItemClick, Qt::Key_F3, true},
+    {&TMainForm::MMHiscoresItem, "MMHiscoresItem", QT_TRANSLATE_NOOP("GameMenu", "&High Scores..."),
         &TMainForm::MMHiscoresItemClick},
     {nullptr, "N2", nullptr, nullptr},
-    {&TMainForm::MMExitItem, "MMExitItem", "E&xit", &TMainForm::MMExitItemClick},
+    {&TMainForm::MMExitItem, "MMExitItem", QT_TRANSLATE_NOOP("GameMenu", "E&xit"),
+        &TMainForm::MMExitItemClick},
 };
 
 // After the submenus of starting level, starting rows and size.
 const ItemRow OptionToggles[] = {
-    {&TMainForm::MMSoundItem, "MMSoundItem", "&Sound", &TMainForm::MMSoundItemClick, {}, true},
-    {&TMainForm::MMPreviewItem, "MMPreviewItem", "Piece Pre&view", &TMainForm::MMPreviewItemClick,
-        {}, true},
-    {&TMainForm::MMToTrayItem, "MMToTrayItem", "&Minimize to Tray", nullptr, {}, true},
+    {&TMainForm::MMSoundItem, "MMSoundItem", QT_TRANSLATE_NOOP("OptionsMenu", "&Sound"),
+        &TMainForm::MMSoundItemClick, {}, true},
+    {&TMainForm::MMPreviewItem, "MMPreviewItem", QT_TRANSLATE_NOOP("OptionsMenu", "Piece Pre&view"),
+        &TMainForm::MMPreviewItemClick, {}, true},
+    {&TMainForm::MMToTrayItem, "MMToTrayItem",
+        QT_TRANSLATE_NOOP("OptionsMenu", "&Minimize to Tray"), nullptr, {}, true},
 };
 
 const ItemRow HelpItems[] = {
-    {&TMainForm::MMContentsItem, "MMContentsItem", "&Contents", &TMainForm::MMContentsItemClick},
-    {&TMainForm::MMUpdatesItem, "MMUpdatesItem", "Check for &Updates",
-        &TMainForm::MMUpdatesItemClick},
+    {&TMainForm::MMContentsItem, "MMContentsItem", QT_TRANSLATE_NOOP("HelpMenu", "&Contents"),
+        &TMainForm::MMContentsItemClick},
+    {&TMainForm::MMUpdatesItem, "MMUpdatesItem",
+        QT_TRANSLATE_NOOP("HelpMenu", "Check for &Updates"), &TMainForm::MMUpdatesItemClick},
     {nullptr, "N1", nullptr, nullptr},
-    {&TMainForm::MMAboutItem, "MMAboutItem", "&About Stakko", &TMainForm::MMAboutItemClick},
+    {&TMainForm::MMAboutItem, "MMAboutItem", QT_TRANSLATE_NOOP("HelpMenu", "&About Stakko"),
+        &TMainForm::MMAboutItemClick},
 };
 
 const ItemRow TrayItems[] = {
-    {&TMainForm::Open1, "Open1", "&Open Stakko", &TMainForm::StakkoTrayIconDblClick},
-    {&TMainForm::Exit1, "Exit1", "E&xit", nullptr},
+    {&TMainForm::Open1, "Open1", QT_TRANSLATE_NOOP("TrayMenu", "&Open Stakko"),
+        &TMainForm::StakkoTrayIconDblClick},
+    {&TMainForm::Exit1, "Exit1", QT_TRANSLATE_NOOP("TrayMenu", "E&xit"), nullptr},
 };
 
-void addItems(TMainForm &window, QMenu *menu, std::span<const ItemRow> rows)
+// The items of `rows` at the end of `menu`, their captions translated in `context`.
+void addItems(TMainForm &window, QMenu *menu, const char *context, std::span<const ItemRow> rows)
 {
     for (const ItemRow &row : rows) {
         if (!row.caption) {
             menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
             continue;
         }
-        QAction *action = AddMenuItem(menu, row.name, QString::fromLatin1(row.caption));
+        QAction *action
+            = AddMenuItem(menu, row.name, QCoreApplication::translate(context, row.caption));
         if (row.handler)
             QObject::connect(action, &QAction::triggered, &window, row.handler);
         if (row.shortcut)
@@ -78,16 +90,17 @@ void addItems(TMainForm &window, QMenu *menu, std::span<const ItemRow> rows)
     }
 }
 
-QMenu *addMenu(QMenu *menu, const char *name, const char *caption)
+// A submenu, its caption translated in the context of the menu that holds it.
+QMenu *addMenu(QMenu *menu, const char *name, const char *context, const char *caption)
 {
-    QMenu *submenu = menu->addMenu(QString::fromLatin1(caption));
+    QMenu *submenu = menu->addMenu(QCoreApplication::translate(context, caption));
     submenu->setObjectName(QString::fromLatin1(name));
     return submenu;
 }
 
 QMenu *addMenu(QMenuBar *bar, const char *name, const char *caption)
 {
-    QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("MenuBar", caption));
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
@@ -117,25 +130,28 @@ void TMainForm::buildMenus()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setFocusPolicy(Qt::NoFocus);
 
-    MMGameItem = addMenu(bar, "MMGameItem", "&Game");
-    addItems(*this, MMGameItem, GameItems);
+    MMGameItem = addMenu(bar, "MMGameItem", QT_TRANSLATE_NOOP("MenuBar", "&Game"));
+    addItems(*this, MMGameItem, "GameMenu", GameItems);
     // Pause has nothing to do before the first game.
     MMPauseItem->setEnabled(false);
 
-    MMOptionsItem = addMenu(bar, "MMOptionsItem", "&Options");
-    MMStartLevelItem = addMenu(MMOptionsItem, "MMStartLevelItem", "Starting &Level");
-    MMStartingRowsItem = addMenu(MMOptionsItem, "MMStartingRowsItem", "Starting &Rows");
+    MMOptionsItem = addMenu(bar, "MMOptionsItem", QT_TRANSLATE_NOOP("MenuBar", "&Options"));
+    MMStartLevelItem = addMenu(MMOptionsItem, "MMStartLevelItem", "OptionsMenu",
+        QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Level"));
+    MMStartingRowsItem = addMenu(MMOptionsItem, "MMStartingRowsItem", "OptionsMenu",
+        QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Rows"));
     m_options->buildItems();
-    MMSizeSubItem = addMenu(MMOptionsItem, "MMSizeSubItem", "Si&ze");
+    MMSizeSubItem = addMenu(
+        MMOptionsItem, "MMSizeSubItem", "OptionsMenu", QT_TRANSLATE_NOOP("OptionsMenu", "Si&ze"));
     m_sizes->buildItems();
-    addItems(*this, MMOptionsItem, OptionToggles);
+    addItems(*this, MMOptionsItem, "OptionsMenu", OptionToggles);
 
-    MMHelpItem = addMenu(bar, "MMHelpItem", "&Help");
-    addItems(*this, MMHelpItem, HelpItems);
+    MMHelpItem = addMenu(bar, "MMHelpItem", QT_TRANSLATE_NOOP("MenuBar", "&Help"));
+    addItems(*this, MMHelpItem, "HelpMenu", HelpItems);
 
     TrayPopupMenu = new QMenu(this);
     TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
-    addItems(*this, TrayPopupMenu, TrayItems);
+    addItems(*this, TrayPopupMenu, "TrayMenu", TrayItems);
     TrayPopupMenu->setDefaultAction(Open1);
     QFont bold = Open1->font();
     bold.setBold(true);

@@ -15,6 +15,7 @@
 #include "window_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -32,9 +33,12 @@ struct SizeItem
     Handler handler;
 };
 const SizeItem SizeItems[] = {
-    {&TMainForm::MMNormalItem, "MMNormalItem", "&Small", &TMainForm::MMNormalItemClick},
-    {&TMainForm::MMLargeItem, "MMLargeItem", "&Normal", &TMainForm::MMLargeItemClick},
-    {&TMainForm::MMXLargeItem, "MMXLargeItem", "&Large", &TMainForm::MMXLargeItemClick},
+    {&TMainForm::MMNormalItem, "MMNormalItem", QT_TRANSLATE_NOOP("SizeMenu", "&Small"),
+        &TMainForm::MMNormalItemClick},
+    {&TMainForm::MMLargeItem, "MMLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Normal"),
+        &TMainForm::MMLargeItemClick},
+    {&TMainForm::MMXLargeItem, "MMXLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Large"),
+        &TMainForm::MMXLargeItemClick},
 };
 static_assert(std::size(SizeItems) == std::size(SizeLayouts));
 
@@ -66,7 +70,8 @@ void WindowSizes::buildItems()
     TMainForm &w = m_window;
     QList<QAction *> items;
     for (const SizeItem &row : SizeItems) {
-        w.*row.item = AddMenuItem(w.MMSizeSubItem, row.name, QString::fromLatin1(row.caption));
+        w.*row.item = AddMenuItem(
+            w.MMSizeSubItem, row.name, QCoreApplication::translate("SizeMenu", row.caption));
         items << w.*row.item;
     }
     MakeRadioItems(&w, items);

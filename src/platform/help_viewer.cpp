@@ -3,6 +3,7 @@
 #include "help_viewer.h"
 
 #include "message_box.h"
+#include "translations.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -58,21 +59,48 @@ QString pageOfContext(const QString &file, qintptr context)
 
 // The browser of the viewer: it loads pages, style sheets and pictures only from the help
 // folder, each of a bounded size; anything else loads as nothing. (Nothing must be an empty
-// value, not a null one: for a null one the document reads the file itself.)
+// value, not a null one: for a null one the document reads the file itself.) Every file of the
+// English help, in the help folder itself, is shown in the player's language from the
+// language's folder of the same name when that folder has it: links lead from page to page in
+// the language, and a page not translated yet shows in English.
 class HelpBrowser : public QTextBrowser
 {
 public:
     explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) { }
 
-    void setHelpFolder(const QString &folder) { m_folder = folder; }
+    void setHelpFolder(const QString &folder, const QString &language)
+    {
+        m_folder = folder;
+        m_language = language;
+    }
+
+    // The file to show for a path: for a page, style sheet or picture of the English help (in
+    // the help folder itself) or of the language's folder, the language's file of that name
+    // when there is one, else the English one; any other file of the help folder as it is; ""
+    // for anything else.
+    QString helpFile(const QString &path) const
+    {
+        const QFileInfo info(path);
+        const QString root = QFileInfo(m_folder).canonicalFilePath();
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        const QString languageFolder = root + u'/' + m_language;
+        if (m_language.isEmpty() || root.isEmpty() || (folder != root && folder != languageFolder))
+            return helpFileOf(m_folder, path);
+        for (const QString &candidate :
+            {languageFolder + u'/' + info.fileName(), root + u'/' + info.fileName()}) {
+            const QString file = helpFileOf(m_folder, candidate);
+            if (!file.isEmpty())
+                return file;
+        }
+        return {};
+    }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         QUrl url = name;
         if (url.isRelative())
             url = (m_page.isValid() ? m_page : QUrl::fromLocalFile(m_folder + u'/')).resolved(url);
-        const QString path
-            = url.isLocalFile() ? helpFileOf(m_folder, url.toLocalFile()) : QString();
+        const QString path = url.isLocalFile() ? helpFile(url.toLocalFile()) : QString();
         if (type == QTextDocument::HtmlResource) {
             if (path.isEmpty())
                 return QStringLiteral("<p>%1</p>")
@@ -94,8 +122,28 @@ public:
         return file.read(qMin(file.size(), MaxHelpFileBytes));
     }
 
+protected:
+    // A page is shown under the name of the file it shows, in the player's language where
+    // there is one.
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        QUrl url = name;
+        if (url.isRelative() && source().isValid())
+            url = source().resolved(url);
+        if (url.isLocalFile()) {
+            const QString path = helpFile(url.toLocalFile());
+            if (!path.isEmpty()) {
+                const QString fragment = url.fragment();
+                url = QUrl::fromLocalFile(path);
+                url.setFragment(fragment);
+            }
+        }
+        QTextBrowser::doSetSource(url, type);
+    }
+
 private:
     QString m_folder;
+    QString m_language; // the folder of the player's language's pages; "" for English
     QUrl m_page; // the page being shown, which relative names start from
 };
 } // namespace
@@ -166,7 +214,8 @@ QUrl HelpViewer::currentPage() const
 void HelpViewer::showContext(const QString &file, qintptr context)
 {
     m_file = file;
-    static_cast<HelpBrowser *>(m_browser)->setHelpFolder(QFileInfo(file).absolutePath());
+    static_cast<HelpBrowser *>(m_browser)->setHelpFolder(
+        QFileInfo(file).absolutePath(), GameLanguage());
     if (!QFileInfo(file).isFile()) {
         showMessage(tr("The help file could not be found:\n%1").arg(file));
         return;

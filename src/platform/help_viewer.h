@@ -5,7 +5,10 @@
 // A help file is the main page of a folder of HTML pages; beside it, "contexts.map" maps context
 // numbers to pages, one "<number> <page>" per line ('#' starts a comment). The viewer shows only
 // files of that folder (no name, link or picture leads out of it), each at most 1 MiB, and
-// pictures at most 4096 pixels a side.
+// pictures at most 4096 pixels a side. A folder of the help folder named for a language ("de",
+// "pt_BR") holds that language's pages under the English pages' names: in the game's language
+// (GameLanguage()), each page shows from there when the language has it, and in English when
+// not.
 #pragma once
 
 #include <QString>

@@ -5,8 +5,9 @@
 # source package made around it) accept; the package depends on fonts-wine; the desktop entry and
 # the AppStream metainfo validate, `apt-get install` installs it, the installed
 # /usr/bin/stakko maps its window under Xvfb without Qt Network, F1 opens the "Stakko Help" window
-# reading the installed help pages, Check for Updates loads the installed network module, and
-# after `apt-get remove --purge` nothing of it is left.
+# reading the installed help pages, Check for Updates loads the installed network module; started
+# with LANGUAGE=de it shows its menus, help and dialogs in German from the installed translation;
+# and after `apt-get remove --purge` nothing of it is left.
 # Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -44,6 +45,8 @@ installed=
 trap 'set +e; [ -n "$installed" ] && apt-get remove --purge -y -qq stakko >/dev/null 2>&1; stakko_cleanup' EXIT
 dpkg-deb -x "$deb" "$scratch/unpacked"
 dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )fonts-wine(,|$| )' || fail "the package does not depend on fonts-wine"
+dpkg-deb -f "$deb" Recommends | grep -Eq '(^|, )qt6-translations-l10n(,|$| )' \
+    || fail "the package does not recommend qt6-translations-l10n"
 # lintian checks the machine-readable format only in a source package's debian/copyright: a
 # source package that holds little more than the installed copyright file lets it.
 source_dir="$scratch/source/stakko-$version"
@@ -76,6 +79,13 @@ grep -q '^/usr/bin/stakko$' "$scratch/files" || fail "the package has no /usr/bi
 for module in stakko_sound stakko_network; do
     grep -q "^/usr/lib/.*stakko/lib$module\.so$" "$scratch/files" || fail "the package has no $module"
 done
+for ts in "$root"/translations/stakko_*.ts; do
+    qm=$(basename "$ts" .ts).qm
+    grep -q "^/usr/share/stakko/translations/$qm\$" "$scratch/files" \
+        || fail "the package has no translation $qm"
+done
+grep -q '^/usr/share/stakko/help/de/help\.css$' "$scratch/files" \
+    || fail "the package has no style sheet beside the German help"
 
 echo "== install"
 export DEBIAN_FRONTEND=noninteractive
@@ -110,6 +120,23 @@ box=$(stakko_wait_for_new_window "$game" 150 "$window" "$help") || fail "Check f
 module=$(grep -o '/usr/lib/[^ ]*/stakko/libstakko_network\.so' "/proc/$game/maps" | head -n 1 || true)
 [ -n "$module" ] || fail "the update check did not load the installed network module"
 echo "update check box $box, with $module"
+kill -TERM "$game"
+wait "$game" 2>/dev/null || true
+
+echo "== run the installed game in German"
+stakko_start env LANGUAGE=de /usr/bin/stakko
+game=$game_pid
+window=$(stakko_wait_for_window Stakko 200) || fail "the game in German showed no window"
+xdotool windowfocus --sync "$window" key F1
+stakko_wait_for_window "Stakko-Hilfe" 100 >/dev/null || fail "F1 opened no \"Stakko-Hilfe\" window"
+# The German menu: Alt+S opens "Spiel" (the English menus have no S), whose "Besten&liste..."
+# opens the high scores, captioned in German.
+xdotool windowfocus --sync "$window" key alt+s
+stakko_wait_for_window_count "$game" 3 || fail "Alt+S opened no menu: the menu bar is not German"
+xdotool key l
+stakko_wait_for_window Bestenliste 100 >/dev/null \
+    || fail "the German Game menu's Besten&liste... opened no \"Bestenliste\" window"
+echo "German menu, help and high scores shown"
 kill -TERM "$game"
 wait "$game" 2>/dev/null || true
 

@@ -15,10 +15,13 @@ stakko_skip_without() {
 
 # Makes $scratch with a 0700 runtime folder and points the session and settings there, so that
 # nothing touches the player's own files. Removes it on exit, with every pid in $stakko_pids.
+# The game runs in English, whatever the machine's language, as the tests look for its English
+# texts; a test of another language says so where it starts the game.
 stakko_scratch() {
     scratch=$(mktemp -d)
     stakko_scratch_xdg "$scratch"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export LANGUAGE=en
     stakko_pids=()
     stakko_logs=("$scratch/game.log")
     stakko_xvfb_pid=

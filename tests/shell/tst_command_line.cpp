@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version answer and end with 0, a mistake ends with the error,
 // the usage and 2, Qt's own options pass, and no arguments start the game. The real program
-// answers the same without a display.
+// answers the same without a display, and in the player's language.
 #include "command_line.h"
 #include "stakko_config.h"
 #include "test_registry.h"
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 const QString versionLine = QStringLiteral("Stakko ") + QLatin1String(StakkoConfig::VersionText);
@@ -88,19 +90,38 @@ private slots:
     // their streams and end at once.
     void withoutDisplay_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--help") << QStringList {"--help"} << 0 << "Usage: stakko [options]\n"
+        QTest::newRow("--help") << "en" << QStringList {"--help"} << 0
+                                << "Usage: stakko [options]\n"
                                 << "";
-        QTest::newRow("--version") << QStringList {"--version"} << 0 << versionLine + "\n"
+        QTest::newRow("--version") << "en" << QStringList {"--version"} << 0 << versionLine + "\n"
                                    << "";
-        QTest::newRow("unknown option") << QStringList {"--bogus"} << 2 << ""
+        QTest::newRow("unknown option") << "en" << QStringList {"--bogus"} << 2 << ""
                                         << "stakko: Unknown option 'bogus'.\n\nUsage: stakko";
+        // In German, from the game's translation and Qt's.
+        QTranslator game, qt;
+        QVERIFY(game.load(QStringLiteral(STAKKO_QM_DIR "/stakko_de.qm")));
+        const QString usage
+            = game.translate("CommandLine", "Usage: %1 [options]").arg("stakko") + "\n";
+        QVERIFY(usage.size() > 1);
+        QTest::newRow("--help in German") << "de" << QStringList {"--help"} << 0 << usage << "";
+        QTest::newRow("--version in German")
+            << "de" << QStringList {"--version"} << 0 << versionLine + "\n"
+            << "";
+        if (qt.load(
+                QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QTest::newRow("unknown option in German") << "de" << QStringList {"--bogus"} << 2 << ""
+                                                      << "stakko: "
+                    + qt.translate("QCommandLineParser", "Unknown option '%1'.").arg("bogus")
+                    + "\n\n" + usage;
     }
     void withoutDisplay()
     {
+        QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, out);
@@ -109,6 +130,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert("LANGUAGE", language);
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(STAKKO_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(30000));

@@ -258,6 +258,46 @@ private slots:
             QVERIFY2(page == "stakko.html" || linkedFromMain.contains(page), qPrintable(page));
         }
     }
+
+    // A language's pages are the English pages, each under its own name, with the same links
+    // (the style sheet's included) and anchors in the same order; what they link to is beside
+    // them.
+    void languagePagesMatch_data()
+    {
+        QTest::addColumn<QString>("language");
+        // One for each translation file.
+        for (const QString &file : QDir(QStringLiteral(STAKKO_TS_DIR)).entryList({"stakko_*.ts"}))
+            QTest::newRow(qPrintable(file.mid(7).chopped(3))) << file.mid(7).chopped(3);
+    }
+    void languagePagesMatch()
+    {
+        QFETCH(QString, language);
+        const QDir help(QDir(QCoreApplication::applicationDirPath()).filePath("help"));
+        const QDir translated(help.filePath(language));
+        if (!translated.exists())
+            QSKIP("no pages in this language yet");
+        const QRegularExpression reference("(?:href|src|id|name)=\"([^\"]*)\"");
+        const auto references = [&reference](const QString &file) {
+            QFile page(file);
+            QStringList found;
+            if (!page.open(QIODevice::ReadOnly))
+                return QStringList {"(unreadable)"};
+            const QString text = QString::fromUtf8(page.readAll());
+            for (auto m = reference.globalMatch(text); m.hasNext();)
+                found << m.next().captured(0);
+            return found;
+        };
+        QCOMPARE(translated.entryList({"*.html"}), help.entryList({"*.html"}));
+        for (const QString &page : help.entryList({"*.html"})) {
+            const QStringList english = references(help.filePath(page));
+            QCOMPARE(references(translated.filePath(page)), english);
+            for (const QString &found : english) {
+                const QString target = found.section('"', 1, 1).section('#', 0, 0);
+                if (found.startsWith("href") && !target.isEmpty() && !target.contains(':'))
+                    QVERIFY2(translated.exists(target), qPrintable(page + " -> " + target));
+            }
+        }
+    }
 };
 
 STAKKO_TEST(HelpTest)

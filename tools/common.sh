@@ -3,8 +3,10 @@
 # shellcheck shell=bash
 
 # What the game needs to build, run and test (the end-to-end tests use a window manager, a tray
-# host, a sound server and a local web server).
+# host, a sound server and a local web server; SDL builds the gamepad module and makes the tests'
+# virtual pads).
 STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
+    libx11-dev libsdl2-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
     openbox trayer pulseaudio pulseaudio-utils sox python3
     qt6-wayland dbus xfce4-panel sway xwayland waybar wtype grim)

@@ -44,8 +44,8 @@ std::vector<PadState::Change> PadState::letGo(int pad, PadButton button)
 std::vector<PadState::Change> PadState::stick(int pad, int value)
 {
     const std::set<PadButton> &held = m_pads[pad];
-    const bool left = held.count(PadButton::StickLeft) ? value < -StickBack : value < -StickOut;
-    const bool right = held.count(PadButton::StickRight) ? value > StickBack : value > StickOut;
+    const bool left = held.count(PadButton::StickLeft) ? value <= -StickBack : value < -StickOut;
+    const bool right = held.count(PadButton::StickRight) ? value >= StickBack : value > StickOut;
     std::vector<Change> changes;
     // Letting go first, so that a stick thrown from one side to the other never holds both.
     for (const auto &[button, out] :

@@ -12,11 +12,11 @@ struct KeyboardRepeat
     bool operator==(const KeyboardRepeat &) const = default;
 };
 
-// On X11 (and XWayland) the X server's own settings, which its keyboard repeats by: the XKB
-// repeat delay and interval, and whether repeat is on. Qt reports neither on X11 (its repeat rate
-// there is a fixed default), nor on Wayland, where the compositor's settings stay inside Qt; there,
-// and when the server cannot be asked, Qt's repeat rate (QStyleHints) after the X server's own
-// default delay.
+// On X11 (XWayland too) the X server's own settings, which its keyboard repeats by: the XKB
+// repeat delay and interval, and whether repeat is on; Qt reports none of them (its repeat rate on
+// X11 is a fixed default, and it has no delay). Where there is no X server to ask (Qt's Wayland
+// platform, whose compositor's settings stay inside Qt), Qt's repeat rate (QStyleHints) after the
+// X server's default delay.
 KeyboardRepeat DesktopKeyboardRepeat();
 
 // The X server's default delay, 660 ms.

@@ -7,6 +7,9 @@
 # game's CPU use over 10 s idle before the first game and over 10 s of a game at starting level 10.
 # Usage: bench/process_figures.sh path/to/stakko [path/to/bare_window] [runs] [seconds]
 # (bare_window defaults to the build folder's bench/bare_window beside src/stakko; 7 runs.)
+# Last, when the build folder has bench/pad_game (the game with one of SDL's virtual pads attached,
+# read through the gamepad module), its CPU use over 10 s idle with the pad, and how often the
+# module's thread woke in that time.
 # STAKKO_BENCH_SOUND=1 stores the Sound option on, so that the sound system loads after the first
 # frame (with no sound server it finds no device).
 set -uo pipefail
@@ -120,4 +123,20 @@ done
 t1=$(cpu_ticks "$pid")
 echo "CPU in a game at level 10: $(cpu_share "$t0" "$t1") % of one core over $seconds s"
 echo "peak memory after play (VmHWM): $(peak_kb "$pid") kB"
+stop "$pid"
+
+pad_game=$(dirname "$game")/../bench/pad_game
+[ -x "$pad_game" ] || exit 0
+store_level_10
+start_and_time "$pad_game" Stakko
+for ((wait = 0; wait < 500; wait++)); do
+    grep -q '^ready$' "$scratch/program.log" && break
+    sleep 0.02
+done
+grep -q '^ready$' "$scratch/program.log" || { echo "pad_game found no pad:" >&2; cat "$scratch/program.log" >&2; exit 1; }
+pad_thread=$(grep -lx stakko-gamepad /proc/"$pid"/task/*/comm | head -n 1)
+wakes() { awk '/ctxt_switches/ {n += $2} END {print n}' "$(dirname "$pad_thread")/status"; }
+sleep 1
+t0=$(cpu_ticks "$pid"); w0=$(wakes); sleep "$seconds"; t1=$(cpu_ticks "$pid"); w1=$(wakes)
+echo "CPU idle with a virtual pad attached: $(cpu_share "$t0" "$t1") % of one core over $seconds s; the pad thread woke $((w1 - w0)) times"
 stop "$pid"

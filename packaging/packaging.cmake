@@ -42,9 +42,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is drawn for Tahoma's metrics, which the game reads from Wine's font files. A
 # Wayland desktop without X11 support runs the game on Qt's Wayland platform. Qt's own
 # translations give the standard buttons of the message boxes in the player's language; without
-# them those buttons are in English.
+# them those buttons are in English. SDL is only for pads: the game runs without it, so it is
+# recommended, and dpkg-shlibdeps, which would make the gamepad module's library a dependency,
+# leaves it out (CPack runs it through a script that says so, named in the project file CPack
+# reads).
+set(STAKKO_SDL_PACKAGE libsdl2-2.0-0)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, ${STAKKO_SDL_PACKAGE}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/shlibdeps.sh
+    CONTENT "#!/bin/sh\nexec dpkg-shlibdeps -x${STAKKO_SDL_PACKAGE} \"$@\"\n")
+file(CHMOD ${CMAKE_BINARY_DIR}/packaging/shlibdeps.sh
+    PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/cpack_project.cmake
+    CONTENT "set(SHLIBDEPS_EXECUTABLE ${CMAKE_BINARY_DIR}/packaging/shlibdeps.sh CACHE FILEPATH \"\")\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_project.cmake)
 # CPack indents the lines after the first and turns the empty one into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "falling-block puzzle game
 Pieces of four cells fall one at a time into a well ten cells wide and

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and proves it on this machine: lintian finds no error and nothing to
 # say about the copyright file, which its checks of Debian's machine-readable format (run on a
-# source package made around it) accept; the package depends on fonts-wine; the desktop entry and
-# the AppStream metainfo validate, `apt-get install` installs it, the installed
-# /usr/bin/stakko maps its window under Xvfb without Qt Network, F1 opens the "Stakko Help" window
-# reading the installed help pages, Check for Updates loads the installed network module; started
-# with LANGUAGE=de it shows its menus, help and dialogs in German from the installed translation;
-# and after `apt-get remove --purge` nothing of it is left.
+# source package made around it) accept; the package depends on fonts-wine and recommends SDL
+# (for pads) without depending on it; the desktop entry and the AppStream metainfo validate,
+# `apt-get install` installs it, the installed /usr/bin/stakko maps its window under Xvfb without
+# Qt Network and, with no pad, without SDL, F1 opens the "Stakko Help" window reading the
+# installed help pages, Check for Updates loads the installed network module; started with
+# LANGUAGE=de it shows its menus, help and dialogs in German from the installed translation; and
+# after `apt-get remove --purge` nothing of it is left.
 # Needs root (apt-get). Usage: tools/package_check.sh [build folder] (default build-package/).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -47,6 +48,9 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )fonts-wine(,|$| )' || fail "the package does not depend on fonts-wine"
 dpkg-deb -f "$deb" Recommends | grep -Eq '(^|, )qt6-translations-l10n(,|$| )' \
     || fail "the package does not recommend qt6-translations-l10n"
+# SDL is for pads only: recommended, never a dependency.
+dpkg-deb -f "$deb" Recommends | grep -Eq '(^|, )libsdl2-2\.0-0(,|$| )' || fail "the package does not recommend SDL"
+! dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package depends on SDL"
 # lintian checks the machine-readable format only in a source package's debian/copyright: a
 # source package that holds little more than the installed copyright file lets it.
 source_dir="$scratch/source/stakko-$version"
@@ -76,7 +80,7 @@ appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo
 # Everything the package holds that is not a folder: none of it may stay after removal.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' >"$scratch/files"
 grep -q '^/usr/bin/stakko$' "$scratch/files" || fail "the package has no /usr/bin/stakko"
-for module in stakko_sound stakko_network; do
+for module in stakko_sound stakko_network stakko_gamepad; do
     grep -q "^/usr/lib/.*stakko/lib$module\.so$" "$scratch/files" || fail "the package has no $module"
 done
 for ts in "$root"/translations/stakko_*.ts; do
@@ -102,6 +106,8 @@ window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed n
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
 # Qt Network comes only with the network module, on the first update check.
 ! grep -q libQt6Network "/proc/$game/maps" || fail "the game loaded Qt Network at start"
+# SDL comes only with the gamepad module, once there is a pad.
+! grep -q libSDL2 "/proc/$game/maps" || fail "the game loaded SDL with no pad"
 # Which files the game opens from here on: the help it shows must come from the package.
 strace -f -qq -p "$game" -e trace=open,openat -o "$scratch/opened" &
 stakko_pids+=($!)

@@ -5,8 +5,10 @@
 
 #include "application.h"
 #include "first_frame.h"
+#include "gamepads.h"
 #include "message_box.h"
 #include "option_items.h"
+#include "pad_keys.h"
 #include "session_control.h"
 #include "sound.h"
 #include "stakko_config.h"
@@ -27,6 +29,7 @@ TMainForm::TMainForm(QWidget *Owner)
     , m_tray(std::make_unique<TrayMode>(*this))
     , m_updates(std::make_unique<UpdateCheck>(*this))
     , m_session(std::make_unique<SessionControl>(*this))
+    , m_gamepads(std::make_unique<Gamepads>(this, PadKeyFor))
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
@@ -101,11 +104,12 @@ void TMainForm::showEvent(QShowEvent *event)
     if (!m_sizes->shown()) {
         m_sizes->firstShow();
         // The sound system is not needed for the first frame: it loads just after it, when sound
-        // is on (turning sound on loads it too).
+        // is on (turning sound on loads it too). So do the pads, once there is one.
         AfterFirstFrame(this, [this] {
             m_sizes->centreOnceFramed();
             if (FSoundOn)
                 PreloadSounds();
+            m_gamepads->start();
         });
     }
     setFocus();

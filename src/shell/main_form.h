@@ -3,7 +3,7 @@
 // game controller, and the owner of the options and the high-score table. Its public names are the
 // ones the game's documents give it; each concern's work is done by a room of the window's own
 // (OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it creates and owns and
-// to which the handlers of that concern forward.
+// to which the handlers of that concern forward. Its Gamepads press the keys for a pad's buttons.
 //
 // Which file holds what:
 //   main_form.cpp       construction, showEvent, closeEvent, FormClose, FormDestroy
@@ -51,6 +51,7 @@ class WindowSizes;
 class TrayMode;
 class UpdateCheck;
 class SessionControl;
+class Gamepads;
 struct GameCounters;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
@@ -162,6 +163,8 @@ public:
     void pauseIfRunning();
     // Coming to the front and ending at the desktop session's request.
     SessionControl &session() { return *m_session; }
+    // The pads, which play through the window's keys.
+    Gamepads &gamepads() { return *m_gamepads; }
 
 public slots:
     // Game.
@@ -252,6 +255,7 @@ private:
     std::unique_ptr<TrayMode> m_tray;
     std::unique_ptr<UpdateCheck> m_updates;
     std::unique_ptr<SessionControl> m_session;
+    std::unique_ptr<Gamepads> m_gamepads;
 };
 
 // The main window, from its construction to its destruction.

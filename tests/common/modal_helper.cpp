@@ -33,15 +33,18 @@ QPointer<QTimer> ModalHelper::whenModal(std::function<void(QWidget *)> act, int 
             --pendingClaims;
         }
     };
-    QObject::connect(timer, &QObject::destroyed, release);
-    QObject::connect(
-        timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs, release] {
+    const QMetaObject::Connection cancelled = QObject::connect(timer, &QObject::destroyed, release);
+    QObject::connect(timer, &QTimer::timeout,
+        [timer, clock, act = std::move(act), timeoutMs, release, cancelled] {
             QPointer<QWidget> modal = QApplication::activeModalWidget();
             if (!modal) {
                 if (clock->elapsed() > timeoutMs)
                     delete timer;
                 return;
             }
+            // The timer may go while the action waits on events (QTest::qWait deletes what
+            // waits for deletion); the claim lasts until the action is done.
+            QObject::disconnect(cancelled);
             timer->stop();
             timer->deleteLater();
             act(modal);

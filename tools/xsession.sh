@@ -190,3 +190,18 @@ stakko_start_session_bus() {
     read -r -t 10 address <"$fifo" || { echo "the session bus did not start" >&2; return 1; }
     export DBUS_SESSION_BUS_ADDRESS="$address"
 }
+
+# The StatusNotifier watcher on the session bus: its property $1.
+stakko_sni_watcher() {
+    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
+}
+# Whether a tray host (a panel's status tray) has registered with the watcher.
+stakko_sni_host_registered() { stakko_sni_watcher IsStatusNotifierHostRegistered | grep -q true; }
+# Prints the service of the first registered item ("name/path" as the watcher lists it); fails
+# when there is none.
+stakko_sni_item() {
+    stakko_sni_watcher RegisteredStatusNotifierItems | grep -o '[^ ]*/StatusNotifierItem' | head -n 1 | grep .
+}
+stakko_sni_no_item() { ! stakko_sni_item >/dev/null; }

@@ -50,19 +50,10 @@ cat >"$panel_config/xfce4-panel.xml" <<'EOF'
 </channel>
 EOF
 
-watcher() {
-    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher \
-        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-        string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
-}
-host_registered() { watcher IsStatusNotifierHostRegistered | grep -q true; }
-# Prints the service of the game's item ("name/path" as the watcher lists it), if registered.
-item() { watcher RegisteredStatusNotifierItems | grep -o '[^ ]*/StatusNotifierItem' | head -n 1 | grep .; }
-no_item() { ! item >/dev/null; }
 # Prints the item's property $1.
 item_property() {
     local entry
-    entry=$(item) || return 1
+    entry=$(stakko_sni_item) || return 1
     dbus-send --session --print-reply --dest="${entry%%/*}" "/${entry#*/}" \
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1"
 }
@@ -71,12 +62,12 @@ start_panel() {
     xfce4-panel --disable-wm-check >>"$scratch/panel.log" 2>&1 &
     panel_pid=$!
     stakko_pids+=("$panel_pid")
-    stakko_until 100 host_registered || fail "the panel's status tray did not register"
+    stakko_until 100 stakko_sni_host_registered || fail "the panel's status tray did not register"
 }
 stop_panel() {
     kill "$panel_pid" 2>/dev/null
     wait "$panel_pid" 2>/dev/null
-    stakko_until 50 eval '! host_registered' || fail "the panel's tray stayed registered"
+    stakko_until 50 eval '! stakko_sni_host_registered' || fail "the panel's tray stayed registered"
 }
 # Prints "x y" of the middle of the strongly coloured pixels in the panel's strip: the icon's
 # pieces on the panel's grey.
@@ -97,12 +88,12 @@ no_menu() { ! menu_shown; }
 minimise_to_tray() {
     xdotool windowminimize "$window"
     stakko_until 50 unmapped || fail "$1: the window stayed mapped after minimising"
-    stakko_until 80 item >/dev/null || fail "$1: no item registered with the watcher"
+    stakko_until 80 stakko_sni_item >/dev/null || fail "$1: no item registered with the watcher"
 }
 expect_restored() {
     stakko_until 50 viewable || fail "$1 did not bring the window back"
     stakko_until 50 active || fail "the window is not active after $1"
-    stakko_until 50 no_item || fail "the item stayed after $1"
+    stakko_until 50 stakko_sni_no_item || fail "the item stayed after $1"
 }
 
 # The game first, the option on; then the panel.
@@ -115,7 +106,7 @@ stakko_until 50 no_menu || fail "the Options menu did not close"
 start_panel
 
 minimise_to_tray "first minimise"
-echo "item $(item) registered"
+echo "item $(stakko_sni_item) registered"
 item_property Title | grep -q '"Stakko"' || fail "the item's title is not Stakko: $(item_property Title)"
 item_property ToolTip | grep -q '"Stakko"' || fail "the item's tooltip is not Stakko: $(item_property ToolTip)"
 pixmap_bytes=$(item_property IconPixmap | grep -c '^ *[0-9a-f][0-9a-f] ')
@@ -131,7 +122,7 @@ echo "a click on the icon: window back and active, item gone"
 
 # Activate over D-Bus, which is what a tray sends for a click.
 minimise_to_tray "second minimise"
-entry=$(item)
+entry=$(stakko_sni_item)
 dbus-send --session --type=method_call --dest="${entry%%/*}" "/${entry#*/}" \
     org.kde.StatusNotifierItem.Activate int32:0 int32:0 || fail "Activate could not be sent"
 expect_restored "Activate over D-Bus"
@@ -156,7 +147,7 @@ echo "the icon's menu: \"Open Stakko\" brought the window back"
 minimise_to_tray "fourth minimise"
 stop_panel
 start_panel
-stakko_until 100 item >/dev/null || fail "the item did not come back when the panel restarted"
+stakko_until 100 stakko_sni_item >/dev/null || fail "the item did not come back when the panel restarted"
 stakko_until 80 icon_on_screen >/dev/null || fail "the icon did not show in the restarted panel"
 echo "panel restarted: icon back"
 
@@ -172,6 +163,6 @@ wait "$game_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program returned $status after Exit from the tray"
 stakko_settings_text "$settings" | grep -q '^"Tray"=dword:00000001' || fail "the tray option was not saved on Exit"
-stakko_until 50 no_item || fail "the item stayed registered after Exit"
+stakko_until 50 stakko_sni_no_item || fail "the item stayed registered after Exit"
 echo "Exit from the icon's menu: ended with 0, saved, item gone"
 echo "PASS"

@@ -69,15 +69,7 @@ echo '{"layer": "top", "position": "top", "height": 30, "modules-right": ["tray"
     "tray": {"icon-size": 24}}' >"$XDG_CONFIG_HOME/waybar/config"
 waybar >"$scratch/waybar.log" 2>&1 &
 stakko_pids+=($!)
-watcher() {
-    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher \
-        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-        string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
-}
-host_registered() { watcher IsStatusNotifierHostRegistered | grep -q true; }
-item() { watcher RegisteredStatusNotifierItems | grep -o '[^ ]*/StatusNotifierItem' | head -n 1 | grep .; }
-no_item() { ! item >/dev/null; }
-stakko_until 100 host_registered || fail "waybar's tray did not register"
+stakko_until 100 stakko_sni_host_registered || fail "waybar's tray did not register"
 
 # Prints what sway knows of the game's window: "<shell> <app id> <X11 instance> x y w h".
 sway_window() {
@@ -156,15 +148,15 @@ window=$(DISPLAY=$xdisplay stakko_wait_for_window) || fail "XWayland: no X11 win
 swaymsg workspace 2 >/dev/null
 x11 xdotool windowminimize "$window"
 stakko_until 50 unmapped || fail "XWayland: the window stayed mapped when minimised to the tray"
-stakko_until 80 item >/dev/null || fail "XWayland: no item in waybar's tray"
+stakko_until 80 stakko_sni_item >/dev/null || fail "XWayland: no item in waybar's tray"
 swaymsg workspace 1 >/dev/null
 stakko_until 80 icon_in_bar || fail "XWayland: the icon did not show in waybar"
-echo "XWayland: minimised to waybar's tray ($(item))"
-entry=$(item)
+echo "XWayland: minimised to waybar's tray ($(stakko_sni_item))"
+entry=$(stakko_sni_item)
 dbus-send --session --type=method_call --dest="${entry%%/*}" "/${entry#*/}" \
     org.kde.StatusNotifierItem.Activate int32:0 int32:0 || fail "Activate could not be sent"
 stakko_until 50 viewable || fail "XWayland: Activate did not bring the window back"
-stakko_until 50 no_item || fail "XWayland: the item stayed after the window came back"
+stakko_until 50 stakko_sni_no_item || fail "XWayland: the item stayed after the window came back"
 echo "XWayland: Activate brought the window back"
 end_game "XWayland"
 stakko_settings_text "$settings" | grep -q '^"Tray"=dword:00000001' || fail "XWayland: the tray option was not saved"

@@ -444,7 +444,7 @@ Její adresa je %1</translation>
     </message>
     <message>
         <source>The game is paused: F3 goes on</source>
-        <translation>Hra je pozastavena: F3 pokračuje</translation>
+        <translation>Hra je pozastavena: F3 ji obnoví</translation>
     </message>
 </context>
 <context>

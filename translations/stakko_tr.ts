@@ -327,7 +327,7 @@ Sayfanın adresi: %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>İlk</translation>
+        <translation>Baş</translation>
     </message>
     <message>
         <source>End</source>
@@ -452,7 +452,7 @@ Sayfanın adresi: %1</translation>
     <message>
         <source>You have entered Top Ten !</source>
         <extracomment>Fits a width of 154 pixels, as &quot;Enter your name&quot; fits 94, in the game&apos;s bold font.</extracomment>
-        <translation>İlk ona girdiniz!</translation>
+        <translation>En iyi on arasındasınız!</translation>
     </message>
     <message>
         <source>Enter your name</source>

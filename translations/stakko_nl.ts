@@ -216,7 +216,7 @@ Het adres is %1</translation>
     </message>
     <message>
         <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 kan niet starten: er is geen privémap gevonden waarin het kan zorgen dat er maar één exemplaar draait (%2).</translation>
+        <translation>%1 kan niet starten: er is geen privémap gevonden waarin het ervoor kan zorgen dat er maar één exemplaar draait (%2).</translation>
     </message>
     <message>
         <source>%1 cannot start: %2: %3</source>
@@ -356,7 +356,7 @@ Het adres is %1</translation>
     </message>
     <message>
         <source>Empties the table, after asking</source>
-        <translation>Maakt de lijst leeg, na een vraag</translation>
+        <translation>Maakt de lijst leeg, na bevestiging</translation>
     </message>
     <message>
         <source>Closes the table</source>
@@ -404,7 +404,7 @@ Het adres is %1</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
-        <translation>Score in dit spel</translation>
+        <translation>Behaalde punten in dit spel</translation>
     </message>
     <message>
         <source>Level</source>

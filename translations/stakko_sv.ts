@@ -216,7 +216,7 @@ Dess adress är %1</translation>
     </message>
     <message>
         <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 kan inte starta: det hittade ingen privat mapp där det kan se till att bara en kopia körs (%2).</translation>
+        <translation>%1 kan inte starta: ingen privat mapp hittades där det går att se till att bara en kopia körs (%2).</translation>
     </message>
     <message>
         <source>%1 cannot start: %2: %3</source>
@@ -356,7 +356,7 @@ Dess adress är %1</translation>
     </message>
     <message>
         <source>Empties the table, after asking</source>
-        <translation>Tömmer listan efter en fråga</translation>
+        <translation>Tömmer listan efter bekräftelse</translation>
     </message>
     <message>
         <source>Closes the table</source>
@@ -542,7 +542,7 @@ Kontrollera att du är ansluten till internet.</translation>
     </message>
     <message>
         <source>An update is available. Would you like to download it?</source>
-        <translation>En uppdatering finns. Vill du ladda ner den?</translation>
+        <translation>Det finns en uppdatering. Vill du ladda ner den?</translation>
     </message>
 </context>
 </TS>

@@ -164,7 +164,7 @@ Its address is %1</source>
     <message>
         <source>, and the file could not be kept aside (%1). It is left as it is: options and scores cannot be kept this time.</source>
         <extracomment>Follows &quot;Some of the options and high scores in %1 could not be read.&quot; or &quot;No options or high scores could be read from %1.&quot;, whose full stop is taken off.</extracomment>
-        <translation>, а отложить файл в сторону не удалось (%1). Он оставлен как есть: параметры и рекорды на этот раз сохранить нельзя.</translation>
+        <translation>, а сохранить копию файла не удалось (%1). Файл оставлен как есть: параметры и рекорды на этот раз сохранить нельзя.</translation>
     </message>
     <message>
         <source> The file is kept as it was in %1.</source>

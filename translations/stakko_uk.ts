@@ -164,7 +164,7 @@ Its address is %1</source>
     <message>
         <source>, and the file could not be kept aside (%1). It is left as it is: options and scores cannot be kept this time.</source>
         <extracomment>Follows &quot;Some of the options and high scores in %1 could not be read.&quot; or &quot;No options or high scores could be read from %1.&quot;, whose full stop is taken off.</extracomment>
-        <translation>, а відкласти файл убік не вдалося (%1). Його залишено як є: параметри й рекорди цього разу зберегти не можна.</translation>
+        <translation>, а зберегти копію файлу не вдалося (%1). Файл залишено як є: параметри й рекорди цього разу зберегти не можна.</translation>
     </message>
     <message>
         <source> The file is kept as it was in %1.</source>

@@ -31,26 +31,28 @@ public:
             QCoreApplication::removeTranslator(this);
     }
 
-    // Loads the file when it is there; one that is there but damaged says so, once, on standard
-    // error (before any translation is installed, so in English) and loads nothing.
+    // Loads the file when it is there; one that is there but damaged or unreadable says so,
+    // once, on standard error (before any translation is installed, so in English) and loads
+    // nothing.
     bool loadChecked(const QString &file)
     {
         if (!QFileInfo(file).isFile())
             return false;
         QFile input(file);
-        if (input.open(QIODevice::ReadOnly))
+        bool read = input.open(QIODevice::ReadOnly);
+        if (read)
             m_bytes = input.read(MaxTranslationBytes + 1);
-        if (input.error() == QFileDevice::NoError && m_bytes.size() <= MaxTranslationBytes
-            && IsWholeQmFile(m_bytes)
+        read = read && input.error() == QFileDevice::NoError;
+        if (read && m_bytes.size() <= MaxTranslationBytes && IsWholeQmFile(m_bytes)
             && load(reinterpret_cast<const uchar *>(m_bytes.constData()), int(m_bytes.size())))
             return true;
         m_bytes.clear();
         static QSet<QString> told;
         if (!told.contains(file)) {
             told.insert(file);
-            qWarning("%s: the translation file %s is damaged and is not used.",
+            qWarning("%s: the translation file %s %s and is not used.",
                 qUtf8Printable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
-                qUtf8Printable(file));
+                qUtf8Printable(file), read ? "is damaged" : "cannot be read");
         }
         return false;
     }

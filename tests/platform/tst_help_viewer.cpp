@@ -55,6 +55,7 @@ QByteArray pngClaiming(quint32 side)
         png[29 + i] = char(crc >> (24 - 8 * i));
     return png;
 }
+
 // Whether a picture the browser loaded is the one it shows for pictures it does not show.
 bool isRefused(const QImage &image)
 {

@@ -5,12 +5,16 @@
 #include "message_box.h"
 #include "translations.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
@@ -23,6 +27,12 @@ QPointer<HelpViewer> openViewer;
 // A help file of ours is a few kilobytes; its pictures a few hundred pixels wide.
 constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
 constexpr int MaxPictureSide = 4096;
+// What the pictures of one page may take together once decoded (at four bytes a pixel, as they
+// are shown): one picture of the largest size.
+constexpr qint64 MaxPagePictureBytes = qint64(MaxPictureSide) * MaxPictureSide * 4;
+// Pictures are of the formats that read nothing but their own bytes (a drawing of SVG may show
+// other files).
+const QList<QByteArray> PictureFormats {"png", "jpeg", "gif", "bmp"};
 
 // The file of a help resource, when it is one: a regular file inside the help folder (links
 // followed, so that none leads out), of a bounded size. "" otherwise.
@@ -58,15 +68,21 @@ QString pageOfContext(const QString &file, qintptr context)
 }
 
 // The browser of the viewer: it loads pages, style sheets and pictures only from the help
-// folder, each of a bounded size; anything else loads as nothing. (Nothing must be an empty
-// value, not a null one: for a null one the document reads the file itself.) Every file of the
-// English help, in the help folder itself, is shown in the player's language from the
-// language's folder of the same name when that folder has it: links lead from page to page in
-// the language, and a page not translated yet shows in English.
+// folder, each of a bounded size; any other page or style sheet loads as nothing, and any other
+// picture as the refused picture. (Nothing must be an empty value, not a null one: for a null
+// one the document reads the file itself; and a picture must be one, as the document opens a
+// picture's name itself when what it loaded is none.) Each picture file is decoded once for
+// the page, under whatever names it shows, and a page's pictures together are bounded. Every
+// file of the English help, in the help folder itself, is shown in the player's language from
+// the language's folder of the same name when that folder has it: links lead from page to page
+// in the language, and a page not translated yet shows in English.
 class HelpBrowser : public QTextBrowser
 {
 public:
-    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) { }
+    explicit HelpBrowser(QWidget *parent)
+        : QTextBrowser(parent), m_refused(QPixmap::fromImage(HelpViewer::refusedPicture()))
+    {
+    }
 
     void setHelpFolder(const QString &folder, const QString &language)
     {
@@ -106,16 +122,14 @@ public:
                 return QStringLiteral("<p>%1</p>")
                     .arg(HelpViewer::tr("This page is not part of the help.").toHtmlEscaped());
             m_page = QUrl::fromLocalFile(path);
+            // A new page: its pictures start afresh, as the document forgets the last page's.
+            m_pictures.clear();
+            m_pictureBytes = 0;
         }
+        if (type == QTextDocument::ImageResource)
+            return path.isEmpty() ? m_refused : picture(path);
         if (path.isEmpty())
             return QByteArray();
-        if (type == QTextDocument::ImageResource) {
-            QImageReader reader(path);
-            const QSize size = reader.size();
-            if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-                return QByteArray();
-            return reader.read();
-        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray();
@@ -142,9 +156,44 @@ protected:
     }
 
 private:
+    // The picture of a file of the help folder, decoded from its bytes the first time the page
+    // shows it; the refused picture for one over its bounds or past the page's.
+    QPixmap picture(const QString &path)
+    {
+        const auto known = m_pictures.constFind(path);
+        if (known != m_pictures.cend())
+            return *known;
+        QPixmap shown = m_refused;
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.read(MaxHelpFileBytes + 1);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        const qint64 decoded = qint64(size.width()) * size.height() * 4;
+        if (bytes.size() <= MaxHelpFileBytes && PictureFormats.contains(reader.format())
+            && size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide
+            && m_pictureBytes + decoded <= MaxPagePictureBytes) {
+            // Counted at the size its header gives: one decoded at another is not shown.
+            reader.setAllocationLimit(int(MaxPagePictureBytes / (1024 * 1024)));
+            const QImage image = reader.read();
+            if (!image.isNull() && image.size() == size) {
+                shown = QPixmap::fromImage(image);
+                m_pictureBytes += decoded;
+            }
+        }
+        m_pictures.insert(path, shown);
+        return shown;
+    }
+
     QString m_folder;
     QString m_language; // the folder of the player's language's pages; "" for English
     QUrl m_page; // the page being shown, which relative names start from
+    const QPixmap m_refused;
+    QHash<QString, QPixmap> m_pictures; // the page's pictures by their files
+    qint64 m_pictureBytes = 0; // what they take decoded
 };
 } // namespace
 
@@ -191,6 +240,19 @@ HelpViewer::HelpViewer() : QWidget(nullptr)
     connect(m_browser, &QTextBrowser::historyChanged, this, &HelpViewer::updateButtons);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { m_message.clear(); });
     updateButtons();
+}
+
+QImage HelpViewer::refusedPicture()
+{
+    // A small grey frame with a cross in it.
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(0xe0, 0xe0, 0xe0));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, 15, 15);
+    painter.drawLine(4, 4, 11, 11);
+    painter.drawLine(4, 11, 11, 4);
+    return picture;
 }
 
 HelpViewer *HelpViewer::instance()

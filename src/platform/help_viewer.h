@@ -5,12 +5,15 @@
 // A help file is the main page of a folder of HTML pages; beside it, "contexts.map" maps context
 // numbers to pages, one "<number> <page>" per line ('#' starts a comment). The viewer shows only
 // files of that folder (no name, link or picture leads out of it), each at most 1 MiB, and
-// pictures at most 4096 pixels a side. A folder of the help folder named for a language ("de",
-// "pt_BR") holds that language's pages under the English pages' names: in the game's language
-// (GameLanguage()), each page shows from there when the language has it, and in English when
-// not.
+// pictures at most 4096 pixels a side, of 64 MiB decoded for the pictures of a page together;
+// each picture file once for a page, however many names it shows under. A picture it does not
+// show is a small picture of its own in its place (HelpViewer::refusedPicture()). A folder of the
+// help folder named for a language ("de", "pt_BR") holds that language's pages under the English
+// pages' names: in the game's language (GameLanguage()), each page shows from there when the
+// language has it, and in English when not.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -51,6 +54,9 @@ public:
     QString message() const { return m_message; }
 
     QTextBrowser *browser() const { return m_browser; }
+
+    // What a page shows in place of a picture the viewer does not show.
+    static QImage refusedPicture();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

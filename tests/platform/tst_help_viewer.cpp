@@ -2,17 +2,22 @@
 // The help viewer keeps to its folder: a context mapped to a file outside it (by a path, "..",
 // or a link) shows the viewer's message instead, and pages, style sheets and pictures load only
 // from the folder and only up to their bounds (a page of megabytes, a picture claiming 30000
-// pixels a side, /dev/zero as a picture all load as nothing).
+// pixels a side, /dev/zero as a picture all load as nothing, a picture as the refused picture).
+// A page shows no picture from outside the folder or over its bounds, by any name; one picture
+// under many names is decoded once, and a page's pictures together stay within their bound.
 #include "help_viewer.h"
 #include "test_registry.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -50,11 +55,61 @@ QByteArray pngClaiming(quint32 side)
         png[29 + i] = char(crc >> (24 - 8 * i));
     return png;
 }
+
+// Whether a picture the browser loaded is the one it shows for pictures it does not show.
+bool isRefused(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32) == HelpViewer::refusedPicture();
+}
+
+QImage filled(int width, int height, QColor colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// The pictures of the page shown, under their names in the page, as the document holds them.
+QList<std::pair<QString, QPixmap>> picturesShown(QTextBrowser *browser)
+{
+    QList<std::pair<QString, QPixmap>> pictures;
+    QTextDocument *document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (const QTextCharFormat format = fragment.fragment().charFormat();
+                format.isImageFormat()) {
+                const QString name = format.toImageFormat().name();
+                pictures.append({name,
+                    document->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>()});
+            }
+    return pictures;
+}
+
+// How many pixels of the browser's view are of a colour.
+int pixelsOf(QTextBrowser *browser, QColor colour)
+{
+    const QImage view = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            count += view.pixelColor(x, y) == colour;
+    return count;
+}
+
+void showPage(const QString &page)
+{
+    HtmlHelp(nullptr, page.section('/', 0, -2) + "/stakko.html", HH_HELP_CONTEXT, 1000);
+    HelpViewer::instance()->browser()->setSource(QUrl::fromLocalFile(page));
+}
 } // namespace
 
 class HelpViewerTest : public QObject
 {
     Q_OBJECT
+
+    static constexpr int MaxSide = 4096;
+    static inline const QList<QByteArray> SpellingsOfPic {"pic.png", "./pic.png", "sub/../pic.png",
+        "../help/pic.png", "pic.png?1", "pic.png?2", "pic.png?8", "pic.png#top", ".//pic.png"};
 
     QTemporaryDir m_dir;
     QString help() const { return m_dir.path() + "/help"; }
@@ -81,6 +136,42 @@ private slots:
             "5 page.html\n6 sub/../stakko.html\n7 "
                 + m_dir.path().toUtf8() + "/help/page.html\n");
         QVERIFY(QDir().mkpath(help() + "/sub"));
+
+        // Pages of pictures from outside the folder, over the bounds, and one picture under
+        // many names.
+        QVERIFY(filled(24, 24, Qt::blue).save(m_dir.path() + "/outside.png"));
+        QVERIFY(QFile::link(m_dir.path() + "/outside.png", help() + "/linked.png"));
+        QVERIFY(filled(MaxSide + 1, 2, Qt::blue).save(help() + "/wide.png"));
+        QVERIFY(filled(2, MaxSide + 1, Qt::blue).save(help() + "/tall.png"));
+        const QByteArray outside = m_dir.path().toUtf8() + "/outside.png";
+        writeFile(help() + "/drawing.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"24\" height=\"24\">"
+            "<image width=\"24\" height=\"24\" xlink:href=\""
+                + outside + "\"/></svg>");
+        QByteArray pictures;
+        for (const QByteArray &name : QList<QByteArray> {outside, "/etc/.." + outside,
+                 "../outside.png", "file://" + outside, "linked.png", "wide.png", "tall.png",
+                 m_dir.path().toUtf8() + "/help/wide.png", "huge.png", "/dev/zero", "drawing.svg"})
+            pictures += "<img src=\"" + name + "\"> ";
+        writeFile(help() + "/outside.html",
+            "<html><body><p>Outside</p><p style=\"background-image: url(" + outside + ")\">text</p>"
+                + pictures + "<img src=\"pic.png\"></body></html>");
+        QByteArray names;
+        for (const QByteArray &name : SpellingsOfPic)
+            names += "<img src=\"" + name + "\"> ";
+        writeFile(help() + "/names.html",
+            "<html><body><p>" + names + "</p><img src=\"" + help().toUtf8()
+                + "/pic.png\"><img src=\"file://" + help().toUtf8() + "/pic.png\"></body></html>");
+        // Six pictures of 16 MiB each decoded, each shown twice.
+        QVERIFY(filled(2048, 2048, Qt::green).save(help() + "/p0.png"));
+        QByteArray six;
+        for (int i = 0; i < 6; ++i) {
+            const QString name = QString("p%1.png").arg(i);
+            QVERIFY(i == 0 || QFile::copy(help() + "/p0.png", help() + "/" + name));
+            six += "<img src=\"" + name.toUtf8() + "\"><img src=\"./" + name.toUtf8() + "?2\">";
+        }
+        writeFile(help() + "/six.html", "<html><body>" + six + "</body></html>");
     }
 
     void cleanup()
@@ -144,12 +235,68 @@ private slots:
         HtmlHelp(nullptr, mainPage(), HH_HELP_CONTEXT, 1000);
         QTextBrowser *browser = HelpViewer::instance()->browser();
         const QVariant loaded = browser->loadResource(type, QUrl(name));
-        if (type == QTextDocument::ImageResource)
-            QCOMPARE(!loaded.value<QImage>().isNull(), loads);
-        else if (type == QTextDocument::HtmlResource)
+        if (type == QTextDocument::ImageResource) {
+            // Never nothing: the document would open the name itself.
+            QVERIFY(!loaded.value<QImage>().isNull());
+            QCOMPARE(!isRefused(loaded.value<QImage>()), loads);
+        } else if (type == QTextDocument::HtmlResource)
             QCOMPARE(loaded.toString().contains("Contents"), loads);
         else
             QCOMPARE(!loaded.toByteArray().isEmpty(), loads);
+    }
+
+    // No picture from outside the folder or over the bounds shows, by any name or in a style:
+    // each is the refused picture, and not one pixel of them is on the screen; the picture of
+    // the folder beside them shows.
+    void outsidePicturesRefused()
+    {
+        showPage(help() + "/outside.html");
+        QTextBrowser *browser = HelpViewer::instance()->browser();
+        QVERIFY(browser->toPlainText().startsWith("Outside"));
+        const auto pictures = picturesShown(browser);
+        QCOMPARE(pictures.size(), 12);
+        for (const auto &[name, picture] : pictures)
+            QVERIFY2(isRefused(picture.toImage()) == (name != "pic.png"), qPrintable(name));
+        QCOMPARE(pixelsOf(browser, Qt::blue), 0);
+        QCOMPARE(pixelsOf(browser, Qt::red), 8 * 8);
+    }
+
+    // One picture under every name a page gives it is decoded once: every name holds the same
+    // picture.
+    void onePictureDecodedOnce()
+    {
+        showPage(help() + "/names.html");
+        const auto pictures = picturesShown(HelpViewer::instance()->browser());
+        QCOMPARE(pictures.size(), SpellingsOfPic.size() + 2);
+        for (const auto &[name, picture] : pictures) {
+            QVERIFY2(!isRefused(picture.toImage()), qPrintable(name));
+            QCOMPARE(picture.cacheKey(), pictures.first().second.cacheKey());
+        }
+    }
+
+    // Six pictures of 16 MiB decoded: the first four show, the rest are refused, and so each
+    // time the page shows again.
+    void pagePicturesBounded()
+    {
+        for (int round = 0; round < 2; ++round) {
+            showPage(help() + "/six.html");
+            QHash<qint64, qint64> decoded; // by picture
+            int refused = 0;
+            for (const auto &[name, picture] : picturesShown(HelpViewer::instance()->browser())) {
+                if (isRefused(picture.toImage()))
+                    ++refused;
+                else
+                    decoded.insert(
+                        picture.cacheKey(), qint64(picture.width()) * picture.height() * 4);
+            }
+            QCOMPARE(decoded.size(), 4);
+            QCOMPARE(refused, 2 * 2);
+            qint64 total = 0;
+            for (qint64 bytes : decoded)
+                total += bytes;
+            QCOMPARE(total, 64 * 1024 * 1024);
+            showPage(mainPage());
+        }
     }
 
     // A page too large, reached by a link, shows a line saying it is not part of the help.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's language: which of the system's languages it takes (the first it has a translation
 // of, English ending the search), what installing one changes (the game's texts and Qt's own),
-// and the help in the language, each page in English where the language has none.
+// a damaged translation left out with one line on standard error, and the help in the language,
+// each page in English where the language has none.
 #include "help_viewer.h"
 #include "test_registry.h"
 #include "translations.h"
@@ -11,9 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QtEndian>
 
 namespace {
 const QString BuiltTranslations = QStringLiteral(STAKKO_QM_DIR);
@@ -148,6 +152,49 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(UseLanguage("de", {translations()}));
         QVERIFY(!UseLanguage(language, {translations()}));
+        QCOMPARE(GameLanguage(), QString());
+        QCOMPARE(QCoreApplication::translate("MenuBar", "&Game"), QString("&Game"));
+    }
+
+    // A damaged German file is never installed, neither chosen nor used: the game stays in
+    // English, and says so in one line on standard error however often the file is tried.
+    void damagedTranslation_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QFile german(BuiltTranslations + "/stakko_de.qm");
+        QVERIFY(german.open(QIODevice::ReadOnly));
+        const QByteArray whole = german.readAll();
+        QTest::newRow("cut short") << whole.left(whole.size() / 2);
+        // The hashes follow the language's block ("de": 2 bytes); each entry's second half is a
+        // message's offset.
+        QCOMPARE(whole[QmMagic.size() + 7], char(0x42));
+        QByteArray damaged = whole;
+        qToBigEndian(quint32(0x7ffffff0), damaged.data() + QmMagic.size() + 7 + 5 + 4);
+        QTest::newRow("a hash leading past the messages") << damaged;
+        // Plural rules that Qt's translator refuses itself.
+        QTest::newRow("plural rules that do not parse")
+            << QmMagic + QByteArray::fromHex("880000000180");
+        QRandomGenerator random(5);
+        damaged = whole;
+        for (int flip = 0; flip < 200; ++flip) {
+            const qsizetype at = random.bounded(QmMagic.size(), whole.size());
+            damaged[at] = char(damaged[at] ^ (1 << random.bounded(8)));
+        }
+        QTest::newRow("200 bits flipped") << damaged;
+    }
+    void damagedTranslation()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("stakko_de.qm");
+        writeFile(path, file);
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(
+                QString("%1: the translation file %2 is damaged and is not used.")
+                    .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), path)));
+        QTest::failOnWarning(QRegularExpression("."));
+        QCOMPARE(ChooseLanguage({"de-DE", "de"}, {folder.path()}), QString());
+        QVERIFY(!UseLanguage("de", {folder.path()}));
         QCOMPARE(GameLanguage(), QString());
         QCOMPARE(QCoreApplication::translate("MenuBar", "&Game"), QString("&Game"));
     }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version answer and end with 0, a mistake ends with the error,
 // the usage and 2, Qt's own options pass, and no arguments start the game. The real program
-// answers the same without a display, and in the player's language.
+// answers the same without a display, and in the player's language; with that language's
+// translation damaged, in English after one line about the file.
 #include "command_line.h"
 #include "stakko_config.h"
 #include "test_registry.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTranslator>
@@ -140,6 +143,34 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
         QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.startsWith(err), qPrintable(errors));
+    }
+
+    // The program beside a German translation cut short, in German.
+    void damagedTranslation()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("stakko");
+        QVERIFY(QFile::copy(QStringLiteral(STAKKO_PROGRAM), program));
+        QVERIFY(QDir().mkpath(folder.filePath("translations")));
+        QFile german(QStringLiteral(STAKKO_QM_DIR "/stakko_de.qm"));
+        QVERIFY(german.open(QIODevice::ReadOnly));
+        QFile damaged(folder.filePath("translations/stakko_de.qm"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(german.read(german.size() - 100));
+        damaged.close();
+
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANGUAGE", "de");
+        run.setProcessEnvironment(environment);
+        run.start(program, {"--help"});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(run.readAllStandardOutput().startsWith("Usage: stakko [options]\n"));
+        QCOMPARE(QString::fromUtf8(run.readAllStandardError()),
+            QString("stakko: the translation file %1 is damaged and is not used.\n")
+                .arg(damaged.fileName()));
     }
 };
 

@@ -4,7 +4,11 @@
 # becomes the release date of the AppStream metainfo (STAKKO_RELEASE_DATE, 2026-12-15) and of the
 # manual page (STAKKO_RELEASE_MONTH, "December 2026"); every entry, with its items, is a release
 # of the metainfo.
+# STAKKO_CHANGELOG names another changelog (the tests' own).
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+if(DEFINED STAKKO_CHANGELOG)
+    set(changelog ${STAKKO_CHANGELOG})
+endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 # The lines of the changelog, each a list element: its semicolons stand aside as the unit
 # separator meanwhile.

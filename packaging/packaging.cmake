@@ -21,10 +21,17 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(stakko_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docdir})
 
-# Debian keeps games in /usr/games: the game is named there too, a link to bin/stakko.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ../${CMAKE_INSTALL_BINDIR}/stakko ${CMAKE_BINARY_DIR}/packaging/stakko SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/stakko DESTINATION games)
+# Debian keeps games in /usr/games: the package is made from a build configured with
+# CMAKE_INSTALL_BINDIR=games, which installs the program there and nothing in /usr/bin (the
+# program finds its modules, help and translations relative to wherever it is installed). CPack
+# refuses to package a program installed anywhere else.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/games_check.cmake
+    CONTENT [[if(NOT EXISTS "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/games/stakko")
+    message(FATAL_ERROR "the package holds no /usr/games/stakko: configure its build with "
+        "-DCMAKE_INSTALL_BINDIR=games (not @CMAKE_INSTALL_BINDIR@)")
+endif()
+]] @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/packaging/games_check.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stakko)

@@ -11,9 +11,10 @@ STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-d
     xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
     openbox trayer pulseaudio pulseaudio-utils sox python3
     qt6-wayland dbus xfce4-panel sway xwayland waybar wtype grim)
-# What CI needs besides: the fuzzing compiler and the package tools and checkers.
-STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian desktop-file-utils appstream
-    strace)
+# What CI needs besides: the fuzzing compiler and the package tools and checkers (devscripts for
+# hardening-check).
+STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian devscripts desktop-file-utils
+    appstream strace)
 
 stakko_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and proves it on this machine: lintian finds no error and nothing to
-# say about the copyright file, which its checks of Debian's machine-readable format (run on a
+# Builds the Debian package and proves it on this machine: lintian finds no error or warning and
+# nothing to say about the copyright file, which its checks of Debian's machine-readable format (run on a
 # source package made around it) accept; the package depends on fonts-wine and recommends SDL
-# (for pads) without depending on it; the desktop entry and the AppStream metainfo validate,
-# `apt-get install` installs it, the installed /usr/bin/stakko maps its window under Xvfb without
+# (for pads) without depending on it; hardening-check passes on the program and each module; the
+# desktop entry and the AppStream metainfo validate (strictly), `apt-get install` installs it,
+# the installed /usr/games/stakko maps its window under Xvfb without
 # Qt Network and, with no pad, without SDL, F1 opens the "Stakko Help" window reading the
 # installed help pages, Check for Updates loads the installed network module; started with
 # LANGUAGE=de it shows its menus, help and dialogs in German from the installed translation; and
@@ -16,7 +17,7 @@ root=$(stakko_root)
 build=${1:-$root/build-package}
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the check installs and removes the package"
-for tool in cpack lintian dpkg-source desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
+for tool in cpack lintian hardening-check dpkg-source desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool xwininfo strace; do
     command -v "$tool" >/dev/null || fail "$tool is needed"
 done
 if dpkg-query -W -f='${Status}' stakko 2>/dev/null | grep -q 'install ok installed'; then
@@ -25,7 +26,7 @@ fi
 
 echo "== build the package"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DSTAKKO_BENCHMARKS=OFF ${STAKKO_CMAKE_ARGS:-} >/dev/null
+    -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DSTAKKO_BENCHMARKS=OFF ${STAKKO_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 # The version the build takes from the project's.
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -38,6 +39,7 @@ rm -f "$deb"
 echo "== lintian and the desktop validators"
 lintian --tag-display-limit 0 --display-level '>=pedantic' "$deb" 2>/dev/null | tee "$build/lintian.txt"
 ! grep -q '^E:' "$build/lintian.txt" || fail "lintian reports errors"
+! grep -q '^W:' "$build/lintian.txt" || fail "lintian reports warnings"
 ! grep -Eq '^[EWIP]: [^ ]+ [^ ]*copyright' "$build/lintian.txt" || fail "lintian finds fault with the copyright file"
 stakko_scratch
 # A failed check still removes the package it installed; the clean-up (of processes that may have
@@ -75,13 +77,34 @@ lintian --tag-display-limit 0 --display-level '>=pedantic' "$scratch/source/stak
     | tee "$build/lintian-copyright.txt"
 ! grep -q '\[debian/copyright' "$build/lintian-copyright.txt" || fail "the copyright file is not machine-readable as lintian reads it"
 desktop-file-validate "$scratch"/unpacked/usr/share/applications/*.desktop || fail "desktop entry"
-appstreamcli validate --no-net "$scratch"/unpacked/usr/share/metainfo/*.metainfo.xml \
+appstreamcli validate --strict --no-net --explain "$scratch"/unpacked/usr/share/metainfo/*.metainfo.xml \
     || fail "AppStream metainfo"
 # Everything the package holds that is not a folder: none of it may stay after removal.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' >"$scratch/files"
-grep -q '^/usr/bin/stakko$' "$scratch/files" || fail "the package has no /usr/bin/stakko"
+grep -q '^/usr/games/stakko$' "$scratch/files" || fail "the package has no /usr/games/stakko"
+! grep -q '^/usr/bin/' "$scratch/files" || fail "the package has something in /usr/bin"
 for module in stakko_sound stakko_network stakko_gamepad; do
     grep -q "^/usr/lib/.*stakko/lib$module\.so$" "$scratch/files" || fail "the package has no $module"
+done
+# The program and every module as packaged (stripped): stack protector, fortified calls, PIE,
+# relocations read-only and bound at start. Control-flow protection is not asked: Debian 12's C
+# start files carry no CET note, so no program linked here has one (hardening-check fails
+# /usr/bin/ls on it). Its fortify verdict is "no" for a file whose every call of a fortifiable
+# function is proved in bounds when compiled (a constant length within a known buffer) or has no
+# size to check (a vector's data): the fortified headers then call the plain function, as the
+# gamepad module's read, poll and memmove. That verdict alone is taken, and only when every file
+# of the build was compiled with _FORTIFY_SOURCE and optimised.
+echo "== hardening-check"
+unfortified=$(grep '"command"' "$build/compile_commands.json" \
+    | awk '!/-D_FORTIFY_SOURCE=[23] / || !/ -O[123s] /' | head -n 1)
+[ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE or optimisation: $unfortified"
+: >"$build/hardening.txt"
+for file in "$scratch/unpacked/usr/games/stakko" "$scratch"/unpacked/usr/lib/*/stakko/*.so; do
+    hardening-check --nocfprotection "$file" | tee -a "$build/hardening.txt" >"$scratch/hardening" || true
+    cat "$scratch/hardening"
+    ! grep ': no' "$scratch/hardening" | grep -v '(ignored)$' \
+        | grep -vq 'Fortify Source functions: no, only unprotected functions found!$' \
+        || fail "hardening-check finds $(basename "$file") unhardened"
 done
 for ts in "$root"/translations/stakko_*.ts; do
     qm=$(basename "$ts" .ts).qm
@@ -100,7 +123,7 @@ help_files=$(dpkg -L stakko | grep -i '/help/' | grep -vx '.*/help' || true)
 
 echo "== run the installed game under Xvfb"
 stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
-stakko_start /usr/bin/stakko
+stakko_start /usr/games/stakko
 game=$game_pid
 window=$(stakko_wait_for_window Stakko 200) || fail "the installed game showed no window"
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
@@ -130,7 +153,7 @@ kill -TERM "$game"
 wait "$game" 2>/dev/null || true
 
 echo "== run the installed game in German"
-stakko_start env LANGUAGE=de /usr/bin/stakko
+stakko_start env LANGUAGE=de /usr/games/stakko
 game=$game_pid
 window=$(stakko_wait_for_window Stakko 200) || fail "the game in German showed no window"
 xdotool windowfocus --sync "$window" key F1

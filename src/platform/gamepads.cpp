@@ -7,6 +7,7 @@
 #include "stakko_config.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -15,10 +16,11 @@
 // QtGui's entry for a key that the window system reports, as a platform's keyboard hands it over:
 // the shortcut map, popups, modal dialogs and the focused widget then take it as a key the player
 // pressed. Qt's test library declares it in its public header (qtestkeyboard.h) and calls it from
-// code compiled into test programs, so it keeps to Qt 6's stable interface (its symbol is
-// versioned Qt_6).
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type type, int key,
-    Qt::KeyboardModifiers modifiers, const QString &text, bool autoRepeat, ushort count);
+// code compiled into test programs; its symbol is versioned Qt_6, but it is no documented
+// interface. It is declared weak, so that a QtGui without it still loads the game: the entry is
+// then null, and the pads press their keys through the application's own event delivery.
+Q_GUI_EXPORT __attribute__((weak)) void qt_handleKeyEvent(QWindow *window, QEvent::Type type,
+    int key, Qt::KeyboardModifiers modifiers, const QString &text, bool autoRepeat, ushort count);
 
 namespace {
 // The text a key types, as the keyboard's own event carries it.
@@ -165,13 +167,39 @@ void Gamepads::letGo(int pad, PadButton button)
         deliver(key, false, false);
 }
 
+bool Gamepads::windowSystemEntryPresent()
+{
+    return qt_handleKeyEvent != nullptr;
+}
+
+void Gamepads::setWindowSystemEntry(bool use)
+{
+    m_windowSystemEntry = use && windowSystemEntryPresent();
+}
+
 void Gamepads::deliver(QKeyCombination key, bool press, bool autoRepeat)
 {
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
         return;
-    qt_handleKeyEvent(window, press ? QEvent::KeyPress : QEvent::KeyRelease, int(key.key()),
-        key.keyboardModifiers(), keyText(key), autoRepeat, 1);
+    const QEvent::Type type = press ? QEvent::KeyPress : QEvent::KeyRelease;
+    if (m_windowSystemEntry) {
+        qt_handleKeyEvent(
+            window, type, int(key.key()), key.keyboardModifiers(), keyText(key), autoRepeat, 1);
+    } else {
+        // Sent by the program rather than the window system, a key press goes to the shortcuts
+        // first too (QApplication does that for a key sent to a widget), then to the widget with
+        // the focus in the active window, or the active popup.
+        QWidget *receiver = QApplication::activePopupWidget();
+        if (!receiver)
+            receiver = QApplication::focusWidget();
+        if (!receiver)
+            receiver = QApplication::activeWindow();
+        if (!receiver)
+            return;
+        QKeyEvent event(type, int(key.key()), key.keyboardModifiers(), keyText(key), autoRepeat, 1);
+        QApplication::sendEvent(receiver, &event);
+    }
     if (m_observer)
         m_observer(key, press, autoRepeat);
 }

@@ -37,8 +37,9 @@ using PadKeyMap = std::function<std::optional<PadKey>(PadButton, PadContext)>;
 // The pads of the game's window. Nothing of the game controller library is read until start()
 // finds a device that may be a pad (or one comes): then the gamepad module is loaded, and from
 // then on its thread follows the pads. A pressed button is a key press, from the window system's
-// side (qt_handleKeyEvent): the menu shortcuts, the menu bar, the focused control and the
-// dialogs' own keys all take it as they take the key. A button acts only while the game's
+// side (qt_handleKeyEvent) where QtGui has that entry, else sent to the focused widget: either
+// way the menu shortcuts, the menu bar, the focused control and the dialogs' own keys all take it
+// as they take the key. A button acts only while the game's
 // window, or a dialog over it, is the active window; a held key repeats only while the game's
 // window is. No timer runs but the repeat's, and that only while a key that repeats is held.
 class Gamepads : public QObject
@@ -61,6 +62,12 @@ public:
     // press or let go of, after it was handled; the event observer every event of the module, once
     // it was handled.
     void setModule(const QString &fileName) { m_moduleFile = fileName; }
+    // Whether the installed QtGui has the window system's key entry the pads press keys through
+    // (qt_handleKeyEvent); without it, or with setWindowSystemEntry(false), they send their keys
+    // through the application's event delivery instead.
+    static bool windowSystemEntryPresent();
+    void setWindowSystemEntry(bool use);
+    bool usesWindowSystemEntry() const { return m_windowSystemEntry; }
     void loadModule();
     void setClock(std::function<qint64()> nowMs);
     void deliverDueRepeats();
@@ -87,6 +94,7 @@ private:
     QPointer<QWidget> m_window;
     PadKeyMap m_keyFor;
     QString m_moduleFile;
+    bool m_windowSystemEntry = windowSystemEntryPresent();
     PadDeviceWatch *m_watch = nullptr;
     std::unique_ptr<GamepadSource> m_source;
     PadState m_state;

@@ -147,10 +147,15 @@ private slots:
         QTest::addColumn<int>("situation");
         QTest::addColumn<bool>("newGame");
         QTest::addColumn<bool>("acts");
+        QTest::addColumn<bool>("windowSystem");
+        // Each row through the window system's key entry, and through the application's event
+        // delivery, which the pads fall back on when the installed QtGui lacks that entry.
         const auto row = [](const char *name, PadButton button, int key, int situation,
                              Qt::KeyboardModifiers modifiers = {}) {
-            QTest::newRow(name) << int(button) << key << int(modifiers) << situation
-                                << (key == Qt::Key_F2) << !QByteArray(name).endsWith("nothing");
+            for (const bool windowSystem : {true, false})
+                QTest::addRow("%s%s", name, windowSystem ? "" : " (application delivery)")
+                    << int(button) << key << int(modifiers) << situation << (key == Qt::Key_F2)
+                    << !QByteArray(name).endsWith("nothing") << windowSystem;
         };
         row("D-pad left: Left", PadButton::DPadLeft, Qt::Key_Left, Running);
         row("D-pad right: Right", PadButton::DPadRight, Qt::Key_Right, Running);
@@ -181,9 +186,14 @@ private slots:
         QFETCH(int, situation);
         QFETCH(bool, newGame);
         QFETCH(bool, acts);
+        QFETCH(bool, windowSystem);
+        if (windowSystem && !Gamepads::windowSystemEntryPresent())
+            QSKIP("this QtGui has no qt_handleKeyEvent");
         PadGame g;
         VirtualPad pad;
         QVERIFY(pad.plugged());
+        g.pads().setWindowSystemEntry(windowSystem);
+        QCOMPARE(g.pads().usesWindowSystemEntry(), windowSystem);
         QVERIFY(g.ready(1));
         QStringList cues;
         SetSoundObserver([&](const QString &cue, bool) { cues << cue; });
@@ -296,11 +306,22 @@ private slots:
     }
 
     // The name dialog: A in its first moment is ignored, as a key still pressed from the game
-    // would be; then A is Enter (OK) and the High Scores list that follows closes with A too.
+    // would be; then A is Enter (OK) and the High Scores list that follows closes with A too;
+    // through the window system's key entry and through the application's event delivery.
+    void nameDialogTakesA_data()
+    {
+        QTest::addColumn<bool>("windowSystem");
+        QTest::newRow("window system") << true;
+        QTest::newRow("application delivery") << false;
+    }
     void nameDialogTakesA()
     {
+        QFETCH(bool, windowSystem);
+        if (windowSystem && !Gamepads::windowSystemEntryPresent())
+            QSKIP("this QtGui has no qt_handleKeyEvent");
         PadGame g;
         VirtualPad pad;
+        g.pads().setWindowSystemEntry(windowSystem);
         QVERIFY(g.ready(1));
         g.form->MMNewItemClick();
         g.form->FScore = 500;

@@ -125,8 +125,12 @@ void THSForm::ClearButtonClick()
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), tr("Clear High Scores?"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    if (box.exec() != QMessageBox::Ok)
+    // Enter alone never empties the table: clearing takes OK chosen on purpose.
+    box.setDefaultButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    // Back on OK, whatever the answer, so that the Enter that closes the list never asks again.
+    OKButton->setFocus();
+    if (answer != QMessageBox::Ok)
         return;
     ClearHighScores(m_table);
     if (m_setBestScoreText)

@@ -22,7 +22,9 @@ public:
 
 public slots:
     void OKButtonClick();
-    void ClearButtonClick(); // asks "Clear High Scores?"; on OK clears and closes
+    // Asks "Clear High Scores?", Cancel the default; on OK clears and closes. Once answered, the
+    // focus is on OK.
+    void ClearButtonClick();
 
 private:
     HighScoreTable &m_table;

@@ -28,8 +28,8 @@ public:
     using Clock = std::function<qint64()>;
     void setClock(Clock clock);
 
-    // The name the typed text enters the table as (NameAsEntered): as typed, up to a NUL, whole
-    // characters only; the table stores and shows exactly this.
+    // The name the typed text enters the table as (NameAsEntered): as typed, up to a NUL, without
+    // blanks at either end, whole characters only; the table stores and shows exactly this.
     QString name() const;
 
     static constexpr int MaxNameLength = ::MaxNameLength;

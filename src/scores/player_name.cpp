@@ -5,7 +5,8 @@
 QString NameAsEntered(const QString &typed)
 {
     const qsizetype nul = typed.indexOf(QChar(u'\0'));
-    const QStringView text = nul < 0 ? QStringView(typed) : QStringView(typed).left(nul);
+    const QStringView text
+        = (nul < 0 ? QStringView(typed) : QStringView(typed).left(nul)).trimmed();
     QString name;
     name.reserve(qMin<qsizetype>(text.size(), MaxNameLength));
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -21,7 +22,8 @@ QString NameAsEntered(const QString &typed)
             name += c;
         }
     }
-    return name;
+    // A cut or a dropped half may leave a blank at an end.
+    return name.trimmed();
 }
 
 QString NameAsShown(const QString &name)

@@ -9,8 +9,9 @@
 inline constexpr int MaxNameLength = 35;
 
 // The name that typed text enters the table as: the text up to its first NUL (a stored text ends
-// there), cut to MaxNameLength units between characters, never inside a surrogate pair. A lone
-// surrogate left anywhere (half of a character cut elsewhere) is dropped.
+// there) without the spaces, tabs and other blanks at either end, cut to MaxNameLength units
+// between characters, never inside a surrogate pair. A lone surrogate left anywhere (half of a
+// character cut elsewhere) is dropped. Blanks inside stay; a name of blanks only is empty.
 QString NameAsEntered(const QString &typed);
 
 // The name on one line, as a list draws it: every line break, tab and other control character

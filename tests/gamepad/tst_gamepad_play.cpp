@@ -375,7 +375,7 @@ private slots:
     }
 
     // In the High Scores list A presses the default button; so it does in the question that
-    // Clear asks (OK), which clears the table and closes the list.
+    // Clear asks (Cancel), which keeps the table. The next A closes the list, as Enter does.
     void highScoresAndTheirQuestionTakeA()
     {
         PadGame g;
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(g.ready(1));
         g.form->HighScoreTable.Names[0] = "Ann";
         g.form->HighScoreTable.Scores[0] = 900;
-        bool questionAnswered = false;
+        bool questionAnswered = false, closedAfterQuestion = false;
         ModalHelper::whenModal([&](QWidget *list) {
             QTRY_COMPARE(QApplication::activeWindow(), list);
             ModalHelper::whenModal([&](QWidget *question) {
@@ -391,11 +391,20 @@ private slots:
                 QVERIFY(g.click(pad, PadButton::A));
                 questionAnswered = !question->isVisible();
             });
-            list->findChild<QPushButton *>("ClearButton")->click();
+            auto *clear = list->findChild<QPushButton *>("ClearButton");
+            clear->setFocus();
+            clear->click();
+            // A window manager makes the list the active window again; offscreen the test does.
+            list->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), list);
+            QVERIFY(g.click(pad, PadButton::A));
+            closedAfterQuestion = !list->isVisible();
         });
         g.form->MMHiscoresItemClick();
         QVERIFY(questionAnswered);
-        QCOMPARE(g.form->HighScoreTable.Scores[0], 0);
+        QVERIFY(closedAfterQuestion);
+        QCOMPARE(g.form->HighScoreTable.Scores[0], 900);
+        QCOMPARE(g.form->HighScoreTable.Names[0], QStringLiteral("Ann"));
 
         bool listClosedByA = false;
         ModalHelper::whenModal([&](QWidget *list) {

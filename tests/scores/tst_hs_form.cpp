@@ -329,7 +329,68 @@ private slots:
         QVERIFY(m_form->isVisible());
     }
 
-    // Clear asks "Clear High Scores?" (caption "Stakko", OK and Cancel, OK the default, no
+    // The list opened as the game opens it, driven by keys alone: Tab to Clear and Enter asks;
+    // Enter, Space or Escape there keeps the table, and only OK chosen on purpose (Tab, then
+    // Enter) clears it. Once the question is answered the focus is back on OK, so the Enter
+    // that then closes the list never asks again.
+    void clearByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("answer"); // keys pressed in the question
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("Enter") << QList<int> {Qt::Key_Return} << false;
+        QTest::newRow("keypad Enter") << QList<int> {Qt::Key_Enter} << false;
+        QTest::newRow("Space") << QList<int> {Qt::Key_Space} << false;
+        QTest::newRow("Escape") << QList<int> {Qt::Key_Escape} << false;
+        QTest::newRow("Tab to OK, Enter") << QList<int> {Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Tab to OK and back, Enter")
+            << QList<int> {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << false;
+    }
+    void clearByKeys()
+    {
+        QFETCH(QList<int>, answer);
+        QFETCH(bool, cleared);
+        // A key as the window system delivers it: to the window, which hands it to its focus.
+        const auto press = [](QWidget *window, int key) {
+            QTest::keyClick(window->windowHandle(), Qt::Key(key),
+                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        m_form = std::make_unique<THSForm>(nullptr, m_table, NoNewEntry,
+            [this](const QString &text) { m_bestScoreTexts << text; });
+        QString asked, askedAgain;
+        bool cancelFocused = false, answered = false;
+        QWidget *focusAfter = nullptr;
+        ModalHelper::whenModal([&](QWidget *list) {
+            QCOMPARE(list, m_form.get());
+            press(list, Qt::Key_Tab);
+            QCOMPARE(list->focusWidget(), child("ClearButton"));
+            ModalHelper::whenModal([&](QWidget *question) {
+                auto box = qobject_cast<QMessageBox *>(question);
+                QVERIFY(box);
+                asked = box->text();
+                cancelFocused = box->focusWidget() == box->button(QMessageBox::Cancel);
+                for (int key : answer)
+                    press(box, key);
+                answered = !box->isVisible();
+            });
+            press(list, Qt::Key_Return);
+            focusAfter = list->focusWidget();
+            if (list->isVisible())
+                askedAgain = ModalHelper::messageFrom([&] { press(list, Qt::Key_Return); });
+        });
+        const int result = m_form->exec();
+
+        QCOMPARE(asked, QStringLiteral("Clear High Scores?"));
+        QVERIFY(cancelFocused);
+        QVERIFY(answered);
+        QCOMPARE(askedAgain, QString());
+        QCOMPARE(focusAfter, child("OKButton"));
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(m_bestScoreTexts, cleared ? QStringList {"0"} : QStringList {});
+        for (int k = 0; k < HighScoreRows; ++k)
+            QCOMPARE(EntryAt(m_table, k), cleared ? HighScoreEntry {} : EntryAt(sampleTable(), k));
+    }
+
+    // Clear asks "Clear High Scores?" (caption "Stakko", OK and Cancel, Cancel the default, no
     // icon). Cancel changes nothing and the dialog stays; OK empties rows 0 to 9, sets the best
     // score to "0" and closes.
     void clear_data()
@@ -354,7 +415,7 @@ private slots:
             buttons = box->standardButtons();
             defaultButton = box->defaultButton();
             icon = box->icon();
-            QVERIFY(defaultButton == box->button(QMessageBox::Ok));
+            QVERIFY(defaultButton == box->button(QMessageBox::Cancel));
             box->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         });
         QTest::mouseClick(child("ClearButton"), Qt::LeftButton);

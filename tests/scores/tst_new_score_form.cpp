@@ -184,8 +184,8 @@ private slots:
 
     // Space pressed as the game ends: a press waiting before the dialog opens and the
     // auto-repeats of Space held since before type nothing; once the player lets go, a fresh
-    // press after the first 300 ms types a space as any key does. Until then the edit is
-    // read-only, so it shows no caret.
+    // press after the first 300 ms types a space as any key does, though the name enters the
+    // table without it. Until then the edit is read-only, so it shows no caret.
     void heldSpace()
     {
         make();
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(typed, QStringLiteral(" Kim"));
         QVERIFY(!readOnlyLater);
         QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
-        QCOMPARE(m_form->name(), QStringLiteral(" Kim"));
+        QCOMPARE(m_form->name(), QStringLiteral("Kim"));
     }
 
     // In the first 300 ms no key acts: not a letter, nor Enter, Escape or Tab; a key pressed
@@ -348,16 +348,16 @@ private slots:
         QCOMPARE(picture.toImage(), QPixmap(":/pictures/newscore.png").toImage());
     }
 
-    // Typing stops at 35 characters; the name is given exactly as typed, spaces and all, and
-    // may be empty.
+    // Typing stops at 35 characters; the name is given as typed, but for the blanks at either
+    // end, and may be empty.
     void name_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
         QTest::newRow("empty") << ""
                                << "";
-        QTest::newRow("spaces kept") << "  Ann  "
-                                     << "  Ann  ";
+        QTest::newRow("spaces round it") << "  Ann  "
+                                         << "Ann";
         QTest::newRow("markup") << "<b>x</b> &Alice"
                                 << "<b>x</b> &Alice";
         QTest::newRow("35 characters") << QString(35, u'x') << QString(35, u'x');
@@ -373,6 +373,44 @@ private slots:
         QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
         QCOMPARE(m_form->name(), name);
         QCOMPARE(child<QLineEdit>("NameEdit")->maxLength(), 35);
+    }
+
+    // Blanks at either end of a name never enter the table, whether typed with the keys of the
+    // last game still coming or pasted; those inside stay. A name of blanks only enters empty,
+    // as an empty field does.
+    void blanksAtTheEnds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        const auto row
+            = [](const char *tag, const QString &typed, const QString &pasted,
+                  const QString &name) { QTest::newRow(tag) << typed << pasted << name; };
+        const QString nbsp(QChar(0x00a0));
+        row("space before", " K", "", "K");
+        row("spaces after", "K  ", "", "K");
+        row("spaces only", "  ", "", "");
+        row("space inside", "A B", "", "A B");
+        row("spaces inside and round", "  Ann  Lee ", "", "Ann  Lee");
+        row("tabs round", "", "\tK\t", "K");
+        row("tab inside", "", "A\tB", "A\tB");
+        row("tabs and spaces only", "", " \t \t", "");
+        row("no-break spaces", "", nbsp + "K" + nbsp, "K");
+        row("typed after pasted blanks", "K ", "  ", "K");
+    }
+    void blanksAtTheEnds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
+        open();
+        auto *edit = child<QLineEdit>("NameEdit");
+        edit->insert(pasted);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), (pasted + typed).left(35));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_form->result(), TNewScoreForm::mrOk);
+        QCOMPARE(m_form->name(), name);
     }
 
     // What a paste leaves in the edit enters the table as it will be stored and shown: an

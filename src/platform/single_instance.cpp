@@ -276,8 +276,17 @@ SingleInstance::Claim SingleInstance::claim(std::function<void()> onRaise)
     m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock < 0 && (errno == EACCES || errno == EROFS)) // a folder this user cannot write
         m_lock = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (m_lock < 0)
-        return cannotLock(errno);
+    if (m_lock < 0) {
+        const int error = errno;
+        // Where the folder cannot hold the lock, it cannot hold a save either: no copy can write
+        // the settings, each runs, and the store says what it cannot keep.
+        const QString folder = QFileInfo(m_lockPath).absolutePath();
+        if ((error == ENOENT || error == ENOTDIR || error == EACCES || error == EROFS)
+            && !(QFileInfo(folder).isDir()
+                && ::access(QFile::encodeName(folder).constData(), W_OK) == 0))
+            return Claim::Only;
+        return cannotLock(error);
+    }
     struct stat info;
     if (::fstat(m_lock, &info) != 0 || !S_ISREG(info.st_mode))
         return cannotLock(::fstat(m_lock, &info) != 0 ? errno : EINVAL);

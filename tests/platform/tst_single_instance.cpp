@@ -251,26 +251,39 @@ private slots:
         saved.get();
     }
 
-    // A lock file that is not a plain file of this user's (a link, a folder) is never used: the
-    // start says why and ends.
-    void lockThatIsNoFile_data()
+    // A lock file that is not a plain file (a link, a folder) is never used: the start says why
+    // and ends. A settings folder that cannot be made cannot hold the settings either: no copy
+    // can write them, and each runs (the store tells the player what it cannot keep).
+    void lockThatCannotBeMade_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("link") << "link";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<Claim>("expected");
+        QTest::newRow("link") << "link" << Claim::NoLock;
+        QTest::newRow("folder") << "folder" << Claim::NoLock;
+        QTest::newRow("no settings folder") << "no folder" << Claim::Only;
     }
-    void lockThatIsNoFile()
+    void lockThatCannotBeMade()
     {
         QFETCH(QString, kind);
+        QFETCH(Claim, expected);
+        QVERIFY(QDir().mkpath(config()));
+        if (kind == "no folder")
+            QVERIFY(QFile(config() + "/Venmoor").open(QIODevice::WriteOnly));
         SingleInstance first(settingsFile());
-        QVERIFY(QDir().mkpath(config() + "/Venmoor"));
-        if (kind == "link")
+        if (kind == "link") {
+            QVERIFY(QDir().mkpath(config() + "/Venmoor"));
             QVERIFY(QFile::link(m_home->path() + "/elsewhere", first.lockPath()));
-        else
-            QVERIFY(QDir().mkdir(first.lockPath()));
-        QCOMPARE(first.claim({}), Claim::NoLock);
-        QVERIFY2(first.refusal().startsWith("Stakko cannot start: " + first.lockPath() + ": "),
-            qPrintable(first.refusal()));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(first.lockPath()));
+        }
+        QCOMPARE(first.claim({}), expected);
+        if (expected == Claim::NoLock) {
+            QVERIFY2(first.refusal().startsWith("Stakko cannot start: " + first.lockPath() + ": "),
+                qPrintable(first.refusal()));
+        } else {
+            SingleInstance second(settingsFile());
+            QCOMPARE(second.claim({}), Claim::Only);
+        }
         QVERIFY(!QFileInfo::exists(m_home->path() + "/elsewhere"));
     }
 

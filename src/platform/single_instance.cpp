@@ -180,6 +180,15 @@ Holder readHolder(int lock)
     return holder;
 }
 
+// The socket's name: copies of other settings files may listen in the same folder, so it is this
+// file's own.
+QString socketName(const QString &lockPath)
+{
+    const QByteArray path = QFile::encodeName(QFileInfo(lockPath).absoluteFilePath());
+    const QByteArray digest = QCryptographicHash::hash(path, QCryptographicHash::Sha256);
+    return QStringLiteral("Stakko-%1.instance").arg(QString::fromLatin1(digest.left(8).toHex()));
+}
+
 // The shared folder of the instances of a Flatpak application ($XDG_RUNTIME_DIR/app/<its id>;
 // the rest of the runtime folder is each instance's own), or empty text outside one.
 QString flatpakAppFolder(const QString &runtime)
@@ -201,14 +210,7 @@ struct SingleInstance::Caller
 SingleInstance::SingleInstance(const QString &settingsFile, QObject *parent)
     : QObject(parent), m_lockPath(settingsFile + QStringLiteral(".lock"))
 {
-    // Copies of other settings files may listen in the same folder: the socket's name is this
-    // file's own.
-    const QString name = QStringLiteral("Stakko-%1.instance")
-                             .arg(QString::fromLatin1(QCryptographicHash::hash(
-                                 QFile::encodeName(QFileInfo(m_lockPath).absoluteFilePath()),
-                                 QCryptographicHash::Sha256)
-                                                          .left(8)
-                                                          .toHex()));
+    const QString name = socketName(m_lockPath);
     QString why;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const bool runtimeUsable = !runtime.isEmpty() && QDir::isAbsolutePath(runtime);

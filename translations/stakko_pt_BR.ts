@@ -215,16 +215,20 @@ O endereço dela é %1</translation>
         <translation>XDG_RUNTIME_DIR não está definida</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>O %1 não pode iniciar: não encontrou nenhuma pasta privada para garantir que só uma cópia esteja em execução (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>O %1 não pode iniciar: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>O %1 já está em execução, mas não responde.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>O %1 não encontrou nenhuma pasta privada para o socket pelo qual uma inicialização posterior o traz para a frente (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>O %1 já está em execução com as mesmas configurações, mas esta inicialização não consegue alcançá-lo para trazê-lo para a frente. Mude para o jogo em andamento, ou feche-o e inicie de novo.</translation>
     </message>
 </context>
 <context>

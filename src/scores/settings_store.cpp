@@ -150,8 +150,8 @@ bool readValues(const TRegistry &registry, GameSettings &settings, HighScoreTabl
     return everyValue;
 }
 
-// The values of the key that are not the game's.
-QStringList othersValues(const TRegistry &registry)
+// The values of the key that are not the game's: another program's, or a name damaged.
+QStringList foreignValues(const TRegistry &registry)
 {
     QSet<QString> known;
     for (const OptionValue &value : OptionValues)
@@ -171,7 +171,7 @@ bool loadWhole(const TRegistry &registry, GameSettings &settings, HighScoreTable
 {
     const bool everyValue = readValues(registry, settings, table);
     const bool noValues = registry.GetValueNames().isEmpty();
-    return registry.ReadWhole() && (noValues || (everyValue && othersValues(registry).isEmpty()));
+    return registry.ReadWhole() && (noValues || (everyValue && foreignValues(registry).isEmpty()));
 }
 
 // Keeps the file that loading did not read whole beside itself, and says so; when no copy can be
@@ -308,7 +308,7 @@ QString save(const GameSettings &settings, const HighScoreTable &table, QByteArr
     }
     // The file saved holds the game's values only, so that it loads whole: any other is kept in
     // the backup made when the file was loaded or here.
-    for (const QString &name : othersValues(registry))
+    for (const QString &name : foreignValues(registry))
         registry.DeleteValue(name);
     writeValues(registry, settings, table, false);
     if (!registry.CloseKey())

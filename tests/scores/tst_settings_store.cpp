@@ -563,6 +563,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("expected"); // what a file loaded silently gives
+        const QString all = Options + rows(0, 10);
+        const QString zoe = QString(all).replace("/Ann", QString::fromUtf8("/Zo\xc3\xab"));
+        const QString none = Initial + empty(10);
         const QByteArray saved = SavedForm::of(keyFile(fullTable()));
         const QString text = SavedForm::text(saved);
         const auto utf16 = [](const QString &t) {
@@ -572,50 +576,56 @@ private slots:
         const auto edited = [&](const QString &from, const QString &to) {
             return utf16(QString(text).replace(from, to));
         };
-        QTest::newRow("as saved") << saved << false;
-        QTest::newRow("as saved, in UTF-8") << text.toUtf8() << false;
+        QTest::newRow("as saved") << saved << false << all;
+        QTest::newRow("as saved, in UTF-8") << text.toUtf8() << false << all;
         QTest::newRow("REGEDIT4 in Windows-1252")
-            << keyFile(fullTable()).replace("\"Ann\"", "\"Zo\xeb\"") << false;
-        QTest::newRow("UTF-8 with a byte-order mark") << "\xef\xbb\xbf" + text.toUtf8() << false;
-        QTest::newRow("NUL bytes after the last line") << saved + QByteArray(64, '\0') << false;
-        QTest::newRow("an empty key") << SavedForm::of(Head) << false;
-        QTest::newRow("an empty file") << QByteArray() << false;
+            << keyFile(fullTable()).replace("\"Ann\"", "\"Zo\xeb\"") << false << zoe;
+        QTest::newRow("REGEDIT4 in UTF-8 with LF, as earlier versions saved")
+            << keyFile(fullTable()).replace("\"Ann\"", "\"Zo\xc3\xab\"") << false << zoe;
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << "\xef\xbb\xbf" + text.toUtf8() << false << all;
+        QTest::newRow("NUL bytes after the last line")
+            << saved + QByteArray(64, '\0') << false << all;
+        QTest::newRow("an empty key") << SavedForm::of(Head) << false << none;
+        QTest::newRow("an empty file") << QByteArray() << false << none;
 
         QTest::newRow("a name's opening quote lost")
-            << edited("\"Name0\"=\"Ann\"", "Name0\"=\"Ann\"") << true;
-        QTest::newRow("a line of junk") << edited("\"Name4\"", "junk\r\n\"Name4\"") << true;
+            << edited("\"Name0\"=\"Ann\"", "Name0\"=\"Ann\"") << true << QString();
+        QTest::newRow("a line of junk")
+            << edited("\"Name4\"", "junk\r\n\"Name4\"") << true << QString();
         QTest::newRow("a name's digit changed: stored twice")
-            << edited("\"Name1\"", "\"Name0\"") << true;
+            << edited("\"Name1\"", "\"Name0\"") << true << QString();
         QTest::newRow("the same value stored twice") << edited(
             "\"Rows\"=dword:00000003", "\"Rows\"=dword:00000003\r\n\"Rows\"=dword:00000003")
-                                                     << true;
+                                                     << true << QString();
         QTest::newRow("the last value damaged")
-            << edited("\"End9\"=dword:0000000b", "\"End9\"=dword:0000000g") << true;
+            << edited("\"End9\"=dword:0000000b", "\"End9\"=dword:0000000g") << true << QString();
         QTest::newRow("the last value missing")
-            << utf16(text.left(text.indexOf("\"End9\""))) << true;
-        QTest::newRow("a name missing") << edited("\"Name3\"=\"Dee\"\r\n", "") << true;
+            << utf16(text.left(text.indexOf("\"End9\""))) << true << QString();
+        QTest::newRow("a name missing") << edited("\"Name3\"=\"Dee\"\r\n", "") << true << QString();
         QTest::newRow("a line count missing")
-            << edited("\"Lines4\"=dword:00000032\r\n", "") << true;
+            << edited("\"Lines4\"=dword:00000032\r\n", "") << true << QString();
         QTest::newRow("a line count of another kind")
-            << edited("\"Lines4\"=dword:00000032", "\"Lines4\"=\"50\"") << true;
+            << edited("\"Lines4\"=dword:00000032", "\"Lines4\"=\"50\"") << true << QString();
         QTest::newRow("a score of another kind") << edited("\"Score2\"=\"" + scrambled("800") + '"',
-            "\"Score2\"=dword:00000320") << true;
+            "\"Score2\"=dword:00000320") << true << QString();
         QTest::newRow("a value the game does not know")
-            << edited("\"Name4\"", "\"Name10\"=\"Kim\"\r\n\"Name4\"") << true;
+            << edited("\"Name4\"", "\"Name10\"=\"Kim\"\r\n\"Name4\"") << true << QString();
         QTest::newRow("a NUL inside a name")
-            << edited("\"Ann\"", QString("\"A") + QChar(u'\0') + "nn\"") << true;
+            << edited("\"Ann\"", QString("\"A") + QChar(u'\0') + "nn\"") << true << QString();
         QTest::newRow("a line in UTF-8 added to the UTF-16 file") << saved
-                + "\"Name10\"=\"Kim\"\r\n" << true;
-        QTest::newRow("an odd byte after the UTF-16 text") << saved + "\n" << true;
+                + "\"Name10\"=\"Kim\"\r\n" << true << QString();
+        QTest::newRow("an odd byte after the UTF-16 text") << saved + "\n" << true << QString();
         QTest::newRow("an unpaired surrogate in a name")
-            << edited("\"Bob\"", QString("\"B") + QChar(0xdc00) + "b\"") << true;
+            << edited("\"Bob\"", QString("\"B") + QChar(0xdc00) + "b\"") << true << QString();
         QTest::newRow("UTF-8 with a byte-order mark, an invalid sequence")
-            << "\xef\xbb\xbf" + text.toUtf8().replace("\"Ann\"", "\"A\xc3\"") << true;
+            << "\xef\xbb\xbf" + text.toUtf8().replace("\"Ann\"", "\"A\xc3\"") << true << QString();
     }
     void damagedFileTold()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, told);
+        QFETCH(QString, expected);
         QVERIFY(write(path(), file));
         GameSettings settings;
         HighScoreTable table;
@@ -629,11 +639,7 @@ private slots:
             QCOMPARE(read(path() + ".bak"), file);
         } else {
             QCOMPARE(loaded.notice, QString());
-            if (!file.isEmpty() && file != SavedForm::of(Head))
-                QCOMPARE(dump(settings, table),
-                    Options
-                        + rows(0, 10).replace(
-                            "/Ann", file.contains("Zo\xeb") ? "/Zo\u00eb" : "/Ann"));
+            QCOMPARE(dump(settings, table), expected);
         }
 
         // The save at the end writes a file that loads whole, as what was loaded.

@@ -128,6 +128,7 @@ private slots:
 
         QCOMPARE(loadedNow(), Initial + empty(10));
         QCOMPARE(read(path()), SavedForm::of(expected));
+        QVERIFY(!QFile::exists(path() + ".bak")); // read whole, in the first run's order
     }
 
     // What a stored key loads as: the first value that cannot be read ends the loading, except a
@@ -372,7 +373,7 @@ private slots:
         table.Names[3] = loaded;
         GameSettings settingsBack;
         HighScoreTable tableBack;
-        LoadSettingsAndScores(settingsBack, tableBack);
+        QCOMPARE(LoadSettingsAndScores(settingsBack, tableBack).notice, QString());
         QCOMPARE(dump(settingsBack, tableBack), dump(settings, table));
         QCOMPARE(tableBack.Names[3], loaded);
     }

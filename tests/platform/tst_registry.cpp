@@ -349,6 +349,24 @@ private slots:
         QCOMPARE(registry.ReadInteger("Count"), -2);
     }
 
+    // The value names as the file spells them, in its order, without deleted ones; a value
+    // removed is gone from the file at CloseKey, and one that is not there cannot be removed.
+    void valueNamesAndDelete()
+    {
+        writeAll(keyFile(),
+            Head + "\"Old\"=hex:01,02\n\"count\"=dword:00000001\n\"Gone\"=-\n\"Name\"=\"x\"\n");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.GetValueNames(), QStringList({"Old", "count", "Name"}));
+        QVERIFY(registry.DeleteValue("OLD"));
+        QVERIFY(!registry.DeleteValue("Old"));
+        QVERIFY(!registry.DeleteValue("Gone"));
+        QCOMPARE(registry.GetValueNames(), QStringList({"count", "Name"}));
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(
+            readAll(keyFile()), SavedForm::of(Head + "\"count\"=dword:00000001\n\"Name\"=\"x\"\n"));
+    }
+
     // Opening and closing without a write leaves a hand-edited file exactly as it was.
     void closeWithoutWriting()
     {

@@ -723,11 +723,9 @@ private slots:
         QTest::newRow("a value twice, the key's section twice")
             << QByteArray(Head + value + Head.mid(9) + value) << false << true;
         QTest::newRow("a NUL inside a text")
-            << QByteArray(Head + "\"W\"=\"ab\0cd\"\n" + value, Head.size() + 12 + value.size())
-            << false << true;
+            << QByteArray(Head + QByteArray("\"W\"=\"ab\0cd\"\n", 12) + value) << false << true;
         QTest::newRow("a NUL inside a name")
-            << QByteArray(Head + "\"W\0x\"=\"ab\"\n" + value, Head.size() + 12 + value.size())
-            << false << true;
+            << QByteArray(Head + QByteArray("\"W\0x\"=\"ab\"\n", 11) + value) << false << true;
         QTest::newRow("NUL bytes after the last line")
             << QByteArray(Head + value + QByteArray(64, '\0')) << true << true;
 

@@ -187,6 +187,10 @@ Ihre Adresse ist %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Der Schlüssel %1 konnte nicht geöffnet werden (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 wurde geändert, während das Spiel lief. Die Datei ist, wie sie war, in %2 aufbewahrt; die Optionen und Einträge der Bestenliste dieses Spiels werden an ihrer Stelle gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

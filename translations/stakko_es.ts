@@ -187,6 +187,10 @@ Su dirección es %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>No se pudo abrir la clave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 se modificó mientras el juego estaba abierto. El archivo se conserva tal como estaba en %2, y las opciones y mejores puntuaciones de este juego se guardan en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

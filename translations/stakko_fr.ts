@@ -187,6 +187,10 @@ Son adresse est %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Impossible d&apos;ouvrir la clé %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 a été modifié pendant que le jeu était ouvert. Le fichier est conservé tel qu&apos;il était dans %2, et les options et les meilleurs scores de cette partie sont enregistrés à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -187,6 +187,10 @@ Il suo indirizzo è %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Impossibile aprire la chiave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 è stato modificato mentre il gioco era in corso. Il file è conservato com&apos;era in %2, e le opzioni e i migliori punteggi di questo gioco vengono salvati al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

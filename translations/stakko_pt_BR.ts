@@ -187,6 +187,10 @@ O endereço dela é %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Falha ao abrir a chave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 foi alterado enquanto o jogo estava aberto. O arquivo foi guardado como estava em %2, e as opções e os recordes deste jogo são salvos no lugar dele.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -26,7 +26,6 @@
 #include <QTextDocumentFragment>
 #include <map>
 #include <set>
-#include <variant>
 
 namespace {
 using Units = QList<QStringList>; // the numbers of a paragraph, one list per sentence group

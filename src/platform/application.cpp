@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -71,6 +72,12 @@ void TApplication::Terminate()
     // Releasing a lock on the loop runs Qt's own check: it ends exec() when no window that
     // keeps the program open is on screen, and does nothing when exec() is not running.
     QEventLoopLocker last;
+}
+
+void EndProcess(int status)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
 }
 
 void ShowErrorMessage(const QString &message)

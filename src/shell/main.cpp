@@ -13,20 +13,10 @@
 #include <exception>
 #include <memory>
 
-int main(int argc, char **argv)
+namespace {
+// The game from the one-copy claim to the save at its end; the claim is released on return.
+int RunGame(TApplication &app)
 {
-    // --help, --version and mistakes answer here, before any window or display.
-    if (const std::optional<int> status = ReadCommandLine(argc, argv))
-        return *status;
-
-    ChooseDesktopPlatform();
-    TApplication app(argc, argv);
-    // The player's language, before the first text is made.
-    LoadTranslations();
-    SetApplicationTitle(QString::fromLatin1(GameTitle));
-    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
-    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
-
     std::unique_ptr<TMainForm> window;
     // A copy started while another runs brings that one to the front and ends here; one that
     // gets no answer says so.
@@ -64,4 +54,24 @@ int main(int argc, char **argv)
     app.exec();
     window.reset(); // runs FormDestroy, which stores the options and the table
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // --help, --version and mistakes answer here, before any window or display.
+    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
+
+    ChooseDesktopPlatform();
+    TApplication app(argc, argv);
+    // The player's language, before the first text is made.
+    LoadTranslations();
+    SetApplicationTitle(QString::fromLatin1(GameTitle));
+    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
+    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
+
+    const int status = RunGame(app);
+    // Saved and released: the process ends now, whatever name lookup or connection is pending.
+    EndProcess(status);
 }

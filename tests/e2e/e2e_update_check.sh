@@ -5,7 +5,8 @@
 # the local server) gets a reply of 300 MB, then an endless chunked one: each ends in the failure
 # box, with the rest of the reply never read; the figures (time to the box, peak memory, longest
 # pause of the event loop) are printed. Then SIGTERM while a check still waits (a reply that
-# trickles in) ends the game within a second, saving its settings on the way out.
+# trickles in) ends the game within a second, saving its settings on the way out, and so does
+# SIGTERM during a name lookup that never gets an answer.
 # Usage: e2e_update_check.sh path/to/stakko. The update game is $STAKKO_UPDATE_GAME (CTest sets
 # it). Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
@@ -81,4 +82,40 @@ echo "SIGTERM during a check: the game ended after $took ms"
 [ "$took" -lt 1000 ] || fail "the game took $took ms to end"
 stakko_settings_text | grep -q '^"Large"=dword:00000002' \
     || fail "the settings were not saved on the way out"
+
+# SIGTERM during a name lookup that gets no answer, which the resolver would go on trying for many
+# seconds: in a bwrap sandbox with a network of its own, whose resolv.conf names silent_dns.py
+# there. The game ends within a second of the signal, its settings saved.
+if ! command -v bwrap >/dev/null || ! bwrap --dev-bind / / --unshare-net true 2>/dev/null; then
+    echo "skipped: SIGTERM during a lookup (bwrap cannot make a network of its own here)"
+    echo "PASS"
+    exit 0
+fi
+printf 'nameserver 127.0.0.1\noptions timeout:5 attempts:3\n' >"$scratch/resolv.conf"
+: >"$scratch/game.log"
+rm -f "$settings"
+QT_QPA_PLATFORM=offscreen stakko_start bwrap --dev-bind / / --unshare-net \
+    --ro-bind "$scratch/resolv.conf" /etc/resolv.conf \
+    sh -c 'python3 "$1" "$2" & until [ -e "$2.ready" ]; do sleep 0.05; done
+        echo $$ >"$3"; exec "$4" "$5"' \
+    sh "$here/silent_dns.py" "$scratch/dns.log" "$scratch/lookup.pid" "$update_game" \
+    "http://updates.stakko.test/version.dat"
+sandbox=$game_pid
+wait_for_line '^query' 100 "$scratch/dns.log" || fail "the lookup did not start"
+pid=$(cat "$scratch/lookup.pid")
+grep -q '^box ' "$scratch/game.log" && fail "the lookup ended by itself"
+start=$(date +%s%N)
+kill -TERM "$pid"
+while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 30000000000 ]; do
+    sleep 0.02
+done
+took=$((($(date +%s%N) - start) / 1000000))
+kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM during a lookup"
+wait "$sandbox"
+status=$?
+[ "$status" -eq 0 ] || fail "the game returned $status after SIGTERM during a lookup"
+echo "SIGTERM during a lookup that gets no answer: the game ended after $took ms"
+[ "$took" -lt 1000 ] || fail "the game took $took ms to end during a lookup"
+stakko_settings_text | grep -q '^"Large"=dword:00000002' \
+    || fail "the settings were not saved on the way out of a lookup"
 echo "PASS"

@@ -22,15 +22,20 @@ public:
     State state() const { return m_state; }
     QByteArray body() const { return m_body; }
 
+    // Reads the next bytes of the reply. Bytes past the limit fail a reply that has not ended
+    // within it, however the bytes were cut into pieces.
     void feed(QByteArrayView bytes)
     {
         if (m_state != State::Reading)
             return;
+        const bool over = bytes.size() > m_limit - m_received;
+        if (over)
+            bytes = bytes.first(m_limit - m_received);
         m_received += bytes.size();
-        if (m_received > m_limit)
-            return fail();
         m_pending += bytes;
         while (m_state == State::Reading && step()) { }
+        if (over && m_state == State::Reading)
+            fail();
     }
 
     // The connection ended, in an orderly way or not: a reply its framing has not ended yet is

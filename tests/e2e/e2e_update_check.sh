@@ -60,6 +60,27 @@ for path in /big /endless; do
         "$(grep '^longest pause' "$scratch/game.log") of the event loop during the check"
 done
 
+# Sends SIGTERM to the game $1 and waits up to 30 s for it to end, then for $2 (the process this
+# script started: the game, or the sandbox around it) and its status. The game must have ended
+# with status 0 within a second, its settings saved on the way out. $3 says during what.
+end_by_sigterm() {
+    local start took status
+    start=$(date +%s%N)
+    kill -TERM "$1"
+    while kill -0 "$1" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 30000000000 ]; do
+        sleep 0.02
+    done
+    took=$((($(date +%s%N) - start) / 1000000))
+    kill -0 "$1" 2>/dev/null && fail "the game did not end on SIGTERM during $3"
+    wait "$2"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the game returned $status after SIGTERM during $3"
+    echo "SIGTERM during $3: the game ended after $took ms"
+    [ "$took" -lt 1000 ] || fail "the game took $took ms to end during $3"
+    stakko_settings_text | grep -q '^"Large"=dword:00000002' \
+        || fail "the settings were not saved on the way out during $3"
+}
+
 # A check that waits (the reply trickles in): SIGTERM ends the game within a second, and the
 # save on the way out writes the settings file again (removed meanwhile).
 : >"$scratch/game.log"
@@ -70,20 +91,7 @@ settings=$XDG_CONFIG_HOME/Venmoor/Stakko.reg
 [ -f "$settings" ] || fail "no settings file after the start"
 rm "$settings"
 grep -q '^box ' "$scratch/game.log" && fail "the waiting check ended by itself"
-start=$(date +%s%N)
-kill -TERM "$pid"
-while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 3000000000 ]; do
-    sleep 0.02
-done
-took=$((($(date +%s%N) - start) / 1000000))
-kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM during a check"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the game returned $status"
-echo "SIGTERM during a check: the game ended after $took ms"
-[ "$took" -lt 1000 ] || fail "the game took $took ms to end"
-stakko_settings_text | grep -q '^"Large"=dword:00000002' \
-    || fail "the settings were not saved on the way out"
+end_by_sigterm "$pid" "$pid" "a check"
 
 # Through the desktop's proxy (http_proxy, https_proxy): Debian's tinyproxy on a port of its own.
 # http:// goes through it as a forwarded request (the server sees tinyproxy's Via header); https://
@@ -159,18 +167,5 @@ sandbox=$game_pid
 wait_for_line '^query' 100 "$scratch/dns.log" || fail "the lookup did not start"
 pid=$(cat "$scratch/lookup.pid")
 grep -q '^box ' "$scratch/game.log" && fail "the lookup ended by itself"
-start=$(date +%s%N)
-kill -TERM "$pid"
-while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 30000000000 ]; do
-    sleep 0.02
-done
-took=$((($(date +%s%N) - start) / 1000000))
-kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIGTERM during a lookup"
-wait "$sandbox"
-status=$?
-[ "$status" -eq 0 ] || fail "the game returned $status after SIGTERM during a lookup"
-echo "SIGTERM during a lookup that gets no answer: the game ended after $took ms"
-[ "$took" -lt 1000 ] || fail "the game took $took ms to end during a lookup"
-stakko_settings_text | grep -q '^"Large"=dword:00000002' \
-    || fail "the settings were not saved on the way out of a lookup"
+end_by_sigterm "$pid" "$sandbox" "a lookup that gets no answer"
 echo "PASS"

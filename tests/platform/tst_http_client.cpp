@@ -323,7 +323,8 @@ private slots:
     }
 
     // Hostile replies: huge, endless, or headers that never end. Each fails as soon as it
-    // passes the limit, without reading the rest (the server could send only a little of it),
+    // passes the limit (one with no framing but the connection, as soon as its head is read),
+    // without reading the rest (the server could send only a little of it),
     // while events keep flowing; the test prints the longest pause of the event loop and the
     // memory the process took at most meanwhile.
     void hostileReplies_data()

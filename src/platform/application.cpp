@@ -74,6 +74,12 @@ void TApplication::Terminate()
     QEventLoopLocker last;
 }
 
+void EndProcess(int status)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
 void ShowErrorMessage(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,

@@ -28,6 +28,11 @@ private:
     std::function<void()> m_onSignal;
 };
 
+// Ends the process with this status at once, for a program whose work is done (settings saved,
+// locks released): the standard streams are flushed, and nothing waits for Qt's own threads,
+// such as a name lookup that gets no answer, which the resolver keeps trying for many seconds.
+[[noreturn]] void EndProcess(int status);
+
 // The error box: the error's message, the application title as caption, an OK button.
 void ShowException(const std::exception &error);
 void ShowErrorMessage(const QString &message);

@@ -22,13 +22,17 @@ public:
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
 
-    // GET over HTTP/1.1 of an http:// address. The request holds what HTTP needs and the game's
-    // two fixed headers, nothing else: the request line, Host, User-Agent and Accept (no cookies,
-    // no language, no encodings). No proxy; redirects are not followed. Returns the body when
-    // the server answers with a 2xx status; nothing when the connection is not made and the
-    // request sent within the connect time-out, when it breaks, when the status is anything else
-    // (a redirect included), and as soon as the reply, headers included, passes MaxReplyBytes (a
-    // reply whose headers never end among them). The wait for the reply itself is not limited.
+    // GET over HTTP/1.1 of an http:// or https:// address, through the proxy the system names
+    // for it. The request holds what HTTP needs and the game's two fixed headers, nothing else:
+    // the request line, Host, User-Agent and Accept (no cookies, no language, no encodings; to a
+    // forwarding proxy that needs them, its credentials). Redirects are not followed. Returns the
+    // body when the server answers with a 2xx status and the reply is whole by its framing (its
+    // Content-Length bytes or its last chunk); nothing when the connection is not made and the
+    // request sent within the connect time-out, when it breaks, when the body is cut short of its
+    // framing (a reset among the ways) or has no framing but the end of the connection (which
+    // cannot be told from a reset), when the status is anything else (a redirect included), and
+    // as soon as the reply, headers included, passes MaxReplyBytes (a reply whose headers never
+    // end among them). The wait for the reply itself is not limited.
     // Nothing, too, when the network module cannot be loaded. The reply is read piece by piece
     // as it arrives; while it waits, a local event loop runs, so windows repaint and take input,
     // and the caller must expect its own handlers to run meanwhile. The wait ends, with nothing,

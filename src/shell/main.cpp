@@ -14,20 +14,10 @@
 #include <exception>
 #include <memory>
 
-int main(int argc, char **argv)
+namespace {
+// The game from the one-copy claim to the save at its end; the claim is released on return.
+int RunGame(TApplication &app)
 {
-    // --help, --version and mistakes answer here, before any window or display.
-    if (const std::optional<int> status = ReadCommandLine(argc, argv))
-        return *status;
-
-    ChooseDesktopPlatform();
-    TApplication app(argc, argv);
-    // The player's language, before the first text is made.
-    LoadTranslations();
-    SetApplicationTitle(QString::fromLatin1(GameTitle));
-    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
-    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
-
     std::unique_ptr<TMainForm> window;
     // A copy started while another runs on the same settings file brings that one to the front
     // and ends here; one that gets no answer, or cannot reach it, says so.
@@ -68,4 +58,24 @@ int main(int argc, char **argv)
     // The file is written: a new start may take it over at once, while this process ends.
     instance.release();
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // --help, --version and mistakes answer here, before any window or display.
+    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
+
+    ChooseDesktopPlatform();
+    TApplication app(argc, argv);
+    // The player's language, before the first text is made.
+    LoadTranslations();
+    SetApplicationTitle(QString::fromLatin1(GameTitle));
+    QApplication::setApplicationName(QString::fromLatin1(GameTitle));
+    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
+
+    const int status = RunGame(app);
+    // Saved and released: the process ends now, whatever name lookup or connection is pending.
+    EndProcess(status);
 }

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Local servers for the HTTP tests, on 127.0.0.1: a small HTTP server that records each request
-// and answers with a fixed reply (or holds it back until released), optionally followed by a
-// stream of bytes made as the client takes them (a reply of any size, or one that never ends); a
-// port that refuses every connection; and a listener whose accept queue is full, so that a
-// connect to it never completes.
+// Local servers for the HTTP tests, on 127.0.0.1: a small HTTP server, plain or over TLS, that
+// records each request and answers with a fixed reply (or holds it back until released, or ends
+// it with a reset), optionally followed by a stream of bytes made as the client takes them (a
+// reply of any size, or one that never ends); a port that refuses every connection; and a
+// listener whose accept queue is full, so that a connect to it never completes.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,10 +24,14 @@
 class TestHttpServer
 {
 public:
-    TestHttpServer()
+    // Over TLS with this configuration (its certificate and key) when one is given.
+    explicit TestHttpServer(const QSslConfiguration *tls = nullptr)
+        : m_server(tls ? new QSslServer : new QTcpServer), server(*m_server), m_tls(tls != nullptr)
     {
+        if (tls)
+            static_cast<QSslServer &>(server).setSslConfiguration(*tls);
         server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
                 socket->setParent(&server);
                 auto buffer = std::make_shared<QByteArray>();
@@ -55,7 +61,10 @@ public:
 
     QUrl url(const QString &path = QStringLiteral("/version.dat")) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                        .arg(m_tls ? "https" : "http")
+                        .arg(server.serverPort())
+                        .arg(path));
     }
 
     // Answers the requests held back so far.
@@ -92,21 +101,37 @@ public:
     }
     QByteArray requestLine(int i) const { return requests.value(i).split('\r').value(0); }
 
-    QTcpServer server;
+private:
+    std::unique_ptr<QTcpServer> m_server;
+
+public:
+    QTcpServer &server;
     QByteArray response = ok("");
     // What follows the response: stream(n) gives the next piece once n bytes of it are sent, and
     // an empty piece ends the reply. Pieces are made only as the client takes them.
     std::function<QByteArray(qint64 sent)> stream;
     bool hold = false; // hold replies back until release()
     bool closeWithoutReply = false;
+    bool resetAfterResponse = false; // end the connection with a reset once the response is out
     QList<QByteArray> requests;
     QList<QPointer<QTcpSocket>> held;
     qint64 streamed = 0; // bytes of the stream handed to the system, all connections
     bool streamEnded = false; // the last stream ran to its end
 
 private:
+    const bool m_tls;
+
     void answer(QTcpSocket *socket)
     {
+        if (resetAfterResponse) {
+            socket->write(response);
+            socket->flush();
+            // A zero linger time makes the close a reset (RST) instead of an orderly end (FIN).
+            const linger now {1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            socket->abort();
+            return;
+        }
         if (closeWithoutReply || !stream) {
             if (!closeWithoutReply)
                 socket->write(response);

@@ -74,13 +74,20 @@ about_gone() { ! xwininfo -root -tree | grep ' 400x325+' | grep -q "^ *$about ";
 stakko_until 50 about_gone || fail "Escape did not close the About box"
 
 # No server answers here (the test machine has no network), so the check ends in the failure box.
-# Qt Network comes only with the network module, loaded by the check and not before.
+# Qt Network comes only with the network module, loaded by the check and not before. A build
+# without the update check ($STAKKO_UPDATE_CHECK OFF, as CTest says) shows its own box instead and
+# loads neither.
 grep -q 'libQt6Network' "/proc/$game_pid/maps" && fail "Qt Network was loaded before the update check"
 open_menu h
 xdotool key u
 box=$(stakko_wait_for_new_window "$game_pid" 150 "$window" "$viewer") || fail "Check for Updates showed no box"
 [ "$(xdotool getwindowname "$box")" = Stakko ] || fail "the update check's box is not captioned Stakko"
-grep -q 'libstakko_network' "/proc/$game_pid/maps" || fail "the update check loaded no network module"
+if [ "${STAKKO_UPDATE_CHECK:-ON}" = OFF ]; then
+    grep -q 'libQt6Network\|libstakko_network' "/proc/$game_pid/maps" \
+        && fail "a build without the update check loaded the network"
+else
+    grep -q 'libstakko_network' "/proc/$game_pid/maps" || fail "the update check loaded no network module"
+fi
 xdotool windowfocus --sync "$box" key Return
 stakko_wait_for_window_count "$game_pid" 2 || fail "Return did not close the update check's box"
 

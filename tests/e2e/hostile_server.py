@@ -4,13 +4,16 @@
 
 Paths: /big sends 300 MB of version-file lines until the connection ends; /endless sends
 chunks of them without end; /trickle sends a five-byte chunk every 100 ms without end (a check
-that stays under way). Each request is logged as "request <path>" and each end of a reply as
-"ended <path> after <bytes> bytes" in the log file, flushed at once.
+that stays under way); /version.dat sends a whole version file whose line 12 is 9.99. Each
+request is logged as "request <path>", followed by "via <Via header>" when a proxy brought it,
+and each end of a reply as "ended <path> after <bytes> bytes" in the log file, flushed at once.
+Given a certificate and its key, it speaks TLS (https://).
 
-Usage: hostile_server.py <file to write the port to> <log file>
+Usage: hostile_server.py <file to write the port to> <log file> [<certificate> <key>]
 """
 import os
 import socketserver
+import ssl
 import sys
 import time
 
@@ -27,6 +30,10 @@ class Handler(socketserver.StreamRequestHandler):
             request += byte
         path = request.split(b" ")[1].decode("latin-1")
         log(f"request {path}")
+        for line in request.split(b"\r\n")[1:]:
+            name, _, value = line.partition(b":")
+            if name.strip().lower() == b"via":
+                log(f"via {value.strip().decode('latin-1')}")
         sent = 0
         try:
             if path == "/big":
@@ -46,6 +53,11 @@ class Handler(socketserver.StreamRequestHandler):
                     self.wfile.flush()
                     sent += 5
                     time.sleep(0.1)
+            elif path == "/version.dat":
+                body = b"0.1\r\n" * 12 + b"9.99\r\n"
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body)
+                                 + body)
+                sent = len(body)
             else:
                 self.wfile.write(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
         except OSError:
@@ -64,6 +76,10 @@ class Server(socketserver.ThreadingTCPServer):
 
 
 with Server(("127.0.0.1", 0), Handler) as server:
+    if len(sys.argv) > 4:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(sys.argv[3], sys.argv[4])
+        server.socket = tls.wrap_socket(server.socket, server_side=True)
     with open(sys.argv[1] + ".part", "w") as f:
         f.write(str(server.server_address[1]))
     os.rename(sys.argv[1] + ".part", sys.argv[1])

@@ -104,5 +104,6 @@ int main(int argc, char **argv)
     say("longest pause " + QByteArray::number(longestPauseMs) + " ms");
     say("peak memory " + QByteArray::number(qint64(usage.ru_maxrss)) + " KiB, "
         + QByteArray::number(startKiB) + " KiB at the start of the check");
-    return 0;
+    // As the program ends: at once, whatever lookup or connection is still pending.
+    EndProcess(0);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // HttpClient against servers the test starts on 127.0.0.1: the request it sends and nothing more,
-// how it reads each form of reply, what counts as success, the limit on what it reads, no proxy,
-// the connect time-out and the wait that keeps events flowing.
+// how it reads each form of reply, what counts as success and as whole (a reset among the ways a
+// reply ends), the limit on what it reads, the system's proxy and not the program's, https://
+// with a certificate the test makes and trusts, the connect time-out and the wait that keeps
+// events flowing.
 #include "http_client.h"
 #include "test_http_server.h"
 #include "test_registry.h"
@@ -10,6 +12,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +42,57 @@ bool resetPeakMemory()
 }
 
 const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "3.57\r\n";
+
+// A certificate for 127.0.0.1 and its key, made by openssl for this run; an empty configuration
+// when openssl is missing or fails.
+QSslConfiguration serverCertificate(const QTemporaryDir &dir)
+{
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+            QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+            QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+            QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+            QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+            QStringLiteral("-out"), cert});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    QFile certFile(cert), keyFile(key);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+        return {};
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(&certFile));
+    configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+    return configuration;
+}
+
+// Sets an environment variable for the life of the object, restoring what was there.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
 } // namespace
 
 class HttpClientTest : public QObject
@@ -71,16 +129,52 @@ private slots:
         QCOMPARE(server.requestLine(2), QByteArray("GET / HTTP/1.1"));
     }
 
-    // Only http:// addresses are asked for.
+    // Only http:// and https:// addresses are asked for.
     void otherSchemes()
     {
         TestHttpServer server;
         HttpClient client;
         QUrl url = server.url();
-        url.setScheme(QStringLiteral("https"));
+        url.setScheme(QStringLiteral("ftp"));
         QVERIFY(!client.get(url));
         QVERIFY(!client.get(QUrl(QStringLiteral("file:///etc/hostname"))));
         QCOMPARE(server.requests.size(), 0);
+    }
+
+    // https:// against a server whose certificate the test makes: refused while the certificate
+    // is not trusted, or names another host; read, with the same request, once the test trusts
+    // it (added to the process's default TLS configuration, which the network module's sockets
+    // start from).
+    void https()
+    {
+        QTemporaryDir dir;
+        const QSslConfiguration tls = serverCertificate(dir);
+        if (tls.localCertificate().isNull())
+            QSKIP("openssl could not make a certificate");
+        TestHttpServer server(&tls);
+        server.response = TestHttpServer::ok(versionFile);
+        HttpClient client;
+        QVERIFY(server.url().toString().startsWith(u"https://127.0.0.1:"));
+        QVERIFY(!client.get(server.url()));
+
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = before;
+        trusting.addCaCertificate(tls.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        const auto body = client.get(server.url());
+        QUrl otherName = server.url();
+        otherName.setHost(QStringLiteral("localhost"));
+        const bool otherNameRead = client.get(otherName).has_value();
+        QSslConfiguration::setDefaultConfiguration(before);
+
+        QVERIFY(body);
+        QCOMPARE(*body, versionFile);
+        QVERIFY(!otherNameRead);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requestLine(0), QByteArray("GET /version.dat HTTP/1.1"));
+        QCOMPARE(server.headerNames(0), QList<QByteArray>({"Host", "User-Agent", "Accept"}));
+        QCOMPARE(server.header(0, "Host"),
+            QByteArray("127.0.0.1:") + QByteArray::number(server.server.serverPort()));
     }
 
     // Only a 2xx status is a success; a redirect is not followed and is a failure.
@@ -132,8 +226,13 @@ private slots:
             + "Transfer-Encoding: chunked\r\n\r\n5;x=y\r\n0.1\r\n\r\nA\r\n0.1\r\n0.1\r\n"
               "\r\n0\r\nX-Trailer: 1\r\n\r\n")
                                  << true << QByteArray("0.1\r\n").repeated(3);
+        // Qt's sockets report a reset as they report an orderly close: a body that only the end
+        // of the connection frames could be cut anywhere.
         QTest::newRow("to the end of the connection")
-            << QByteArray(head + "\r\n" + versionFile) << true << versionFile;
+            << QByteArray(head + "\r\n" + versionFile) << false << QByteArray();
+        QTest::newRow("encoded, not in chunks")
+            << QByteArray(head + "Transfer-Encoding: gzip\r\n\r\n" + versionFile) << false
+            << QByteArray();
         QTest::newRow("HTTP/1.0, LF line ends")
             << QByteArray("HTTP/1.0 200 OK\nContent-Length: 3\n\nabc") << true << QByteArray("abc");
         QTest::newRow("interim reply first")
@@ -173,6 +272,40 @@ private slots:
             QCOMPARE(*got, body);
     }
 
+    // A reset ends a reply as a failure unless its framing had ended it: the Content-Length
+    // bytes or the last chunk were in before it.
+    void resets_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("succeeds");
+        const QByteArray head = "HTTP/1.1 200 OK\r\n";
+        const QByteArray cut = versionFile.left(versionFile.size() - 4); // line 12 reads "3."
+        QTest::newRow("inside a body to the end of the connection")
+            << QByteArray(head + "\r\n" + cut) << false;
+        QTest::newRow("inside a body of a given length") << QByteArray(
+            head + "Content-Length: " + QByteArray::number(versionFile.size()) + "\r\n\r\n" + cut)
+                                                         << false;
+        QTest::newRow("before the last chunk") << QByteArray(head
+            + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(cut.size(), 16) + "\r\n"
+            + cut + "\r\n") << false;
+        QTest::newRow("inside the headers") << QByteArray(head + "Content-Le") << false;
+        QTest::newRow("after the whole length")
+            << QByteArray(head + "Content-Length: 3\r\n\r\nabc") << true;
+        QTest::newRow("after the last chunk")
+            << QByteArray(head + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n") << true;
+    }
+    void resets()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, succeeds);
+        TestHttpServer server;
+        server.response = reply;
+        server.resetAfterResponse = true;
+        HttpClient client;
+        QCOMPARE(client.get(server.url()).has_value(), succeeds);
+        QCOMPARE(server.requests.size(), 1);
+    }
+
     // A reply of up to MaxReplyBytes, headers included, is read; one byte more is a failure.
     void replyLimit()
     {
@@ -190,7 +323,8 @@ private slots:
     }
 
     // Hostile replies: huge, endless, or headers that never end. Each fails as soon as it
-    // passes the limit, without reading the rest (the server could send only a little of it),
+    // passes the limit (one with no framing but the connection, as soon as its head is read),
+    // without reading the rest (the server could send only a little of it),
     // while events keep flowing; the test prints the longest pause of the event loop and the
     // memory the process took at most meanwhile.
     void hostileReplies_data()
@@ -264,6 +398,37 @@ private slots:
         QCOMPARE(server.requests.size(), 2);
         QVERIFY(server.header(0, "Cookie").isNull());
         QVERIFY(server.header(1, "Cookie").isNull());
+    }
+
+    // The proxy the system names (http_proxy, as desktops set it) takes the request for the
+    // whole address, with the game's headers and the proxy's credentials; no_proxy is heeded.
+    void systemProxy()
+    {
+        TestHttpServer server, proxy;
+        proxy.response = TestHttpServer::ok(versionFile);
+        HttpClient client;
+        std::optional<QByteArray> body, bypassed;
+        {
+            const ScopedEnv http("http_proxy",
+                "http://player:se%20cret@127.0.0.1:"
+                    + QByteArray::number(proxy.server.serverPort()));
+            body = client.get(server.url());
+            const ScopedEnv none("no_proxy", "127.0.0.1");
+            bypassed = client.get(server.url());
+        }
+        QVERIFY(body);
+        QCOMPARE(*body, versionFile);
+        QCOMPARE(proxy.requests.size(), 1);
+        QCOMPARE(proxy.requestLine(0), "GET " + server.url().toEncoded() + " HTTP/1.1");
+        QCOMPARE(proxy.headerNames(0),
+            QList<QByteArray>({"Host", "User-Agent", "Accept", "Proxy-Authorization"}));
+        QCOMPARE(proxy.header(0, "Host"),
+            QByteArray("127.0.0.1:") + QByteArray::number(server.server.serverPort()));
+        QCOMPARE(proxy.header(0, "Proxy-Authorization"),
+            "Basic " + QByteArray("player:se cret").toBase64());
+        QVERIFY(bypassed);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.headerNames(0), QList<QByteArray>({"Host", "User-Agent", "Accept"}));
     }
 
     // A proxy set for the whole application is not used.

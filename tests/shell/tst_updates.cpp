@@ -171,6 +171,38 @@ private slots:
         }
     }
 
+    // A reply cut by a reset before its framing ends is a failed check, never a short version
+    // file: line 12 cut from "9.99" to "9." would read as up to date. Cut after its framing
+    // ends, the reply counts.
+    void resetReplies_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<int>("outcome");
+        const QByteArray head = "HTTP/1.1 200 OK\r\n";
+        const QByteArray file = twelveLines + "9.99\r\n";
+        QTest::newRow("no framing but the connection")
+            << QByteArray(head + "\r\n" + twelveLines + "9.") << int(Failure);
+        QTest::newRow("inside its length") << QByteArray(head + "Content-Length: "
+            + QByteArray::number(file.size()) + "\r\n\r\n" + twelveLines + "9.")
+                                           << int(Failure);
+        QTest::newRow("before the last chunk") << QByteArray(head
+            + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(twelveLines.size() + 2, 16)
+            + "\r\n" + twelveLines + "9.\r\n") << int(Failure);
+        QTest::newRow("after its length") << TestHttpServer::ok(file) << int(UpdateAvailable);
+    }
+    void resetReplies()
+    {
+        QFETCH(QByteArray, response);
+        QFETCH(int, outcome);
+        TestHttpServer server;
+        server.response = response;
+        server.resetAfterResponse = true;
+        MainFormFixture f;
+        f.form->VersionFileUrl = server.url().toString();
+        verifyBox(check(*f.form, QMessageBox::No), Outcome(outcome));
+        QCOMPARE(server.requests.size(), 1);
+    }
+
     // The version file of our own site says this version is the latest, and so does its games
     // page: a new version's release brings the site along.
     void ownSite()

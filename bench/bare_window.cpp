@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bare_window: the least a Qt Widgets game window does before its first frame, as the yardstick for
 // the game's start-up time and memory: a QMainWindow with one menu and a painted 300 x 600 board.
-// Its title is "Bare Window"; bench/process_figures.sh starts it beside the game.
+// Its title is "Bare Window"; bench/startup_figures.sh and bench/process_figures.sh start it beside
+// the game.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>

@@ -7,6 +7,8 @@
 # game's CPU use over 10 s idle before the first game and over 10 s of a game at starting level 10.
 # Usage: bench/process_figures.sh path/to/stakko [path/to/bare_window] [runs] [seconds]
 # (bare_window defaults to the build folder's bench/bare_window beside src/stakko; 7 runs.)
+# The start-up time here is found by polling for the window; bench/startup_figures.sh stamps the
+# window's map and its first content from the X server's own events, over many alternated pairs.
 # Last, when the build folder has bench/pad_game (the game with one of SDL's virtual pads attached,
 # read through the gamepad module), its CPU use over 10 s idle with the pad, and how often the
 # module's thread woke in that time.

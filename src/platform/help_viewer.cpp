@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <tuple>
+#include <utility>
 
 namespace {
 QPointer<HelpViewer> openViewer;
@@ -333,22 +333,22 @@ QPoint HelpViewerPlace(QSize frame, const QRect &available, const QRect &window,
         if (available.contains(QRect(beside, frame)))
             return beside;
 
-    // How much a frame covers is the product of its overlaps across and down, each least where
-    // an edge of the frame meets an edge of the well or of the area: trying those finds the
-    // least. The window's edges and the level of its top are tried too, for the ties.
-    const int across[] = {well.right() + 1, well.left() - frame.width(), window.right() + 1,
-        window.left() - frame.width(), leftmost, rightmost};
-    const int down[] = {level, well.bottom() + 1, well.top() - frame.height(), window.bottom() + 1,
-        window.top() - frame.height(), topmost, bottommost};
+    // How much of the well a frame covers is the product of its overlaps across and down, each
+    // least where an edge of the frame meets an edge of the well or of the area: trying those
+    // finds the least. Of the places that cover as little, the one nearest to the right of the
+    // window is taken, so that it stays level with the window where it can.
+    const int across[]
+        = {well.right() + 1, well.left() - frame.width(), leftmost, rightmost, right.x()};
+    const int down[] = {well.bottom() + 1, well.top() - frame.height(), topmost, bottommost, level};
     QPoint best;
-    std::tuple<qint64, qint64, int> bestCost {-1, 0, 0};
+    std::pair<qint64, int> bestCost {-1, 0};
     for (const int x : across)
         for (const int y : down) {
             const QRect place(
                 QPoint(qBound(leftmost, x, rightmost), qBound(topmost, y, bottommost)), frame);
-            const std::tuple cost {sharedArea(place, well), sharedArea(place, window),
-                (place.topLeft() - right).manhattanLength()};
-            if (std::get<0>(bestCost) < 0 || cost < bestCost) {
+            const std::pair cost {
+                sharedArea(place, well), (place.topLeft() - right).manhattanLength()};
+            if (bestCost.first < 0 || cost < bestCost) {
                 bestCost = cost;
                 best = place.topLeft();
             }

@@ -45,8 +45,8 @@ using HtmlHelpProc = void (*)(QWidget *owner, const QString &file, unsigned comm
 // Where a help viewer's frame of `frame` pixels goes (its top left), all in screen coordinates:
 // beside the game window's frame `window`, to its right or else to its left, level with its top
 // as far as the available area `available` allows, where that area has room for it; otherwise
-// inside the area where it covers the least of the well `well` (then of the window, then nearest
-// to the place right of it).
+// inside the area where it covers the least of the well `well`, and of those places the nearest
+// to the one right of the window.
 QPoint HelpViewerPlace(QSize frame, const QRect &available, const QRect &window, const QRect &well);
 
 class HelpViewer : public QWidget

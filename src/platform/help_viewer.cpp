@@ -2,6 +2,7 @@
 // The help viewer window and the HtmlHelp entry.
 #include "help_viewer.h"
 
+#include "fonts.h"
 #include "message_box.h"
 #include "translations.h"
 
@@ -16,13 +17,20 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <utility>
 
 namespace {
 QPointer<HelpViewer> openViewer;
+QPointer<QWidget> gameWindow;
+QPointer<QWidget> gameWell;
 
 // A help file of ours is a few kilobytes; its pictures a few hundred pixels wide.
 constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
@@ -65,6 +73,49 @@ QString pageOfContext(const QString &file, qintptr context)
             return helpFileOf(main.absolutePath(), main.dir().filePath(fields[1]));
     }
     return {};
+}
+
+// Bold text of the game's Tahoma in its regular face, made bold: the font's own bold face is of
+// another design, wider and hardly heavier, and reads as another font beside the regular one.
+// Bold text of any other font keeps that font's bold face.
+void boldInRegularFace(QTextDocument *document)
+{
+    const QString tahoma = TahomaFont(13).family();
+    struct Run
+    {
+        int start, end;
+        QString regularStyle;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QFont regular = fragment.charFormat().font();
+            if (regular.weight() < QFont::Bold)
+                continue;
+            regular.setWeight(QFont::Normal);
+            regular.setStyleName(QString());
+            const QFontInfo face(regular);
+            if (face.family() == tahoma)
+                runs.append({fragment.position(), fragment.position() + fragment.length(),
+                    face.styleName()});
+        }
+    // Asked for by its style name and the bold weight, the face is the regular one, made bold.
+    QTextCursor cursor(document);
+    for (const Run &run : runs) {
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        QTextCharFormat style;
+        style.setFontStyleName(run.regularStyle);
+        cursor.mergeCharFormat(style);
+    }
+}
+
+// The area two rectangles share.
+qint64 sharedArea(const QRect &a, const QRect &b)
+{
+    const QRect shared = a.intersected(b);
+    return shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
 }
 
 // The browser of the viewer: it loads pages, style sheets and pictures only from the help
@@ -153,6 +204,7 @@ protected:
             }
         }
         QTextBrowser::doSetSource(url, type);
+        boldInRegularFace(document());
     }
 
 private:
@@ -260,6 +312,73 @@ HelpViewer *HelpViewer::instance()
     return openViewer;
 }
 
+void HelpViewer::setGameWindow(QWidget *window, QWidget *well)
+{
+    gameWindow = window;
+    gameWell = well;
+}
+
+QPoint HelpViewerPlace(QSize frame, const QRect &available, const QRect &window, const QRect &well)
+{
+    // The top left corners that keep the frame inside the area (a frame larger than the area
+    // keeps its top and left edges in it).
+    const int leftmost = available.left();
+    const int rightmost = qMax(leftmost, available.right() + 1 - frame.width());
+    const int topmost = available.top();
+    const int bottommost = qMax(topmost, available.bottom() + 1 - frame.height());
+    const int level = qBound(topmost, window.top(), bottommost);
+
+    const QPoint right(window.right() + 1, level);
+    for (const QPoint beside : {right, QPoint(window.left() - frame.width(), level)})
+        if (available.contains(QRect(beside, frame)))
+            return beside;
+
+    // How much of the well a frame covers is the product of its overlaps across and down, each
+    // least where an edge of the frame meets an edge of the well or of the area: trying those
+    // finds the least. Of the places that cover as little, the one nearest to the right of the
+    // window is taken, so that it stays level with the window where it can.
+    const int across[]
+        = {well.right() + 1, well.left() - frame.width(), leftmost, rightmost, right.x()};
+    const int down[] = {well.bottom() + 1, well.top() - frame.height(), topmost, bottommost, level};
+    QPoint best;
+    std::pair<qint64, int> bestCost {-1, 0};
+    for (const int x : across)
+        for (const int y : down) {
+            const QRect place(
+                QPoint(qBound(leftmost, x, rightmost), qBound(topmost, y, bottommost)), frame);
+            const std::pair cost {
+                sharedArea(place, well), (place.topLeft() - right).manhattanLength()};
+            if (bestCost.first < 0 || cost < bestCost) {
+                bestCost = cost;
+                best = place.topLeft();
+            }
+        }
+    return best;
+}
+
+void HelpViewer::followGameWindow()
+{
+    QWidget *window = gameWindow;
+    if (!window)
+        return;
+    setWindowIcon(window->windowIcon());
+    QScreen *screen = window->screen();
+    if (!gameWell || !screen || !window->isVisible() || window->isMinimized())
+        return;
+    // The same window manager frames both windows: the game's frame tells this one's.
+    const QMargins margins
+        = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size().shrunkBy(margins)));
+    const QRect well(gameWell->mapToGlobal(QPoint(0, 0)), gameWell->size());
+    const QPoint frame
+        = HelpViewerPlace(size().grownBy(margins), available, window->frameGeometry(), well);
+    // Placed by its client area, as a position that includes the frame is not reliable before
+    // the window manager has framed the window.
+    setScreen(screen);
+    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), size()));
+}
+
 void HelpViewer::closeEvent(QCloseEvent *event)
 {
     // A closed viewer is on its way out; the next request makes a new one.
@@ -322,8 +441,10 @@ void HtmlHelp(QWidget *, const QString &file, unsigned command, qintptr data)
     switch (command) {
     case HH_HELP_CONTEXT: {
         HelpViewer *viewer = openViewer;
-        if (!viewer)
+        if (!viewer) {
             openViewer = viewer = new HelpViewer;
+            viewer->followGameWindow();
+        }
         viewer->showContext(file, data);
         viewer->show();
         viewer->showNormal();

@@ -11,9 +11,14 @@
 // help folder named for a language ("de", "pt_BR") holds that language's pages under the English
 // pages' names: in the game's language (GameLanguage()), each page shows from there when the
 // language has it, and in English when not.
+//
+// The viewer wears the game window's icon and opens beside that window where the screen has room
+// (HelpViewer::setGameWindow()). Bold text in the game's Tahoma is its regular face made bold:
+// the bold face that comes with it is of another design, which reads as another font.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -37,6 +42,13 @@ void HtmlHelp(QWidget *owner, const QString &file, unsigned command, qintptr dat
 // The signature of HtmlHelp, for callers that keep the entry in a variable.
 using HtmlHelpProc = void (*)(QWidget *owner, const QString &file, unsigned command, qintptr data);
 
+// Where a help viewer's frame of `frame` pixels goes (its top left), all in screen coordinates:
+// beside the game window's frame `window`, to its right or else to its left, level with its top
+// as far as the available area `available` allows, where that area has room for it; otherwise
+// inside the area where it covers the least of the well `well`, and of those places the nearest
+// to the one right of the window.
+QPoint HelpViewerPlace(QSize frame, const QRect &available, const QRect &window, const QRect &well);
+
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -44,6 +56,11 @@ class HelpViewer : public QWidget
 public:
     // The open viewer, or null.
     static HelpViewer *instance();
+
+    // The game's window, whose icon a new viewer wears and beside which it opens (see
+    // HelpViewerPlace()); `well` is the part of it the viewer keeps clear of first. While the
+    // window is not on screen, the window system places the viewer.
+    static void setGameWindow(QWidget *window, QWidget *well);
 
     // Shows the page of a context number of the help file, or the reason why it cannot.
     void showContext(const QString &file, qintptr context);
@@ -63,6 +80,8 @@ protected:
 
 private:
     HelpViewer();
+    // Its icon and place from the game's window, when it first shows.
+    void followGameWindow();
     void showMessage(const QString &text);
     void showContents();
     void updateButtons();

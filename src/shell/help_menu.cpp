@@ -3,6 +3,7 @@
 // file, F1 in the window and on its menus, and the help request.
 #include "main_form.h"
 
+#include "T_stakko.h"
 #include "about_form.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ void TMainForm::installHelp()
 {
     HtmlHelpFunc = &HtmlHelp;
     FHelpFile = helpFilePath();
+    // The viewer wears this window's icon and keeps clear of the well where it can.
+    HelpViewer::setGameWindow(this, STAKKO);
 
     auto f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setObjectName(QStringLiteral("HelpShortcut"));

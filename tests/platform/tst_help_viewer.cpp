@@ -5,12 +5,15 @@
 // pixels a side, /dev/zero as a picture all load as nothing, a picture as the refused picture).
 // A page shows no picture from outside the folder or over its bounds, by any name; one picture
 // under many names is decoded once, and a page's pictures together stay within their bound.
+// Also where the viewer goes in an available area, and which face its bold text takes.
+#include "fonts.h"
 #include "help_viewer.h"
 #include "test_registry.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
@@ -308,6 +311,60 @@ private slots:
         QCOMPARE(browser->toPlainText(), QString("This page is not part of the help."));
         browser->setSource(QUrl::fromLocalFile("/etc/passwd"));
         QCOMPARE(browser->toPlainText(), QString("This page is not part of the help."));
+    }
+
+    // The place beside the window keeps inside the available area: below a panel at the top of
+    // a screen that does not start at the origin, and level with the window where the window
+    // reaches above the area. A frame larger than the area keeps its top left in it.
+    void placeInAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("right of the window")
+            << QRect(1600, 60, 386, 540) << QSize(640, 590) << QPoint(1986, 60);
+        QTest::newRow("window above the area")
+            << QRect(1600, 0, 386, 540) << QSize(640, 590) << QPoint(1986, 28);
+        QTest::newRow("frame larger than the area")
+            << QRect(1600, 28, 386, 540) << QSize(1400, 800) << QPoint(1600, 28);
+    }
+    void placeInAvailableArea()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, place);
+        const QRect area(1600, 28, 1366, 740);
+        const QRect well(window.left() + 30, window.top() + 20, 250, 500);
+        QCOMPARE(HelpViewerPlace(frame, area, window, well), place);
+    }
+
+    // Bold text of the game's Tahoma is its regular face made bold; bold text of another font
+    // keeps that font's own bold face.
+    void boldFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("regularFace");
+        QTest::newRow("the game's Tahoma") << TahomaFont(13).family() << true;
+        QTest::newRow("another font") << "DejaVu Sans" << false;
+    }
+    void boldFaces()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, regularFace);
+        RegisterGameFonts();
+        writeFile(help() + "/bold.html",
+            "<html><body style=\"font-family: '" + family.toUtf8()
+                + "'; font-size: 13px\"><p>Plain <b>Game &gt; New</b></p></body></html>");
+        showPage(help() + "/bold.html");
+        const QTextBlock block = HelpViewer::instance()->browser()->document()->begin();
+        QFont plain, bold;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            (it.fragment().text().startsWith("Game") ? bold : plain)
+                = it.fragment().charFormat().font();
+        QCOMPARE(QFontInfo(plain).family(), family);
+        QCOMPARE(QFontInfo(bold).family(), family);
+        QCOMPARE(QFontInfo(bold).bold(), true);
+        QCOMPARE(QFontInfo(bold).styleName() == QFontInfo(plain).styleName(), regularFace);
     }
 };
 

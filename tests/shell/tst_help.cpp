@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help: F1 and Help > Contents open one viewer at the main page, the help request's rules, F1 on
 // an open menu and in the dialogs, the viewer's own messages, its navigation, and closing the
-// main window closing the viewer. Also that every page the help maps or links to exists.
+// main window closing the viewer. Also that every page the help maps or links to exists, and the
+// viewer's icon, its place beside the window or clear of the well, and its bold text's font.
+#include "T_stakko.h"
+#include "fonts.h"
 #include "help_viewer.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
@@ -12,7 +15,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -30,6 +36,55 @@ QList<QWidget *> visibleViewers()
 QString pageName(const HelpViewer *viewer)
 {
     return viewer ? QFileInfo(viewer->currentPage().toLocalFile()).fileName() : QString();
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// The area two rectangles share.
+qint64 sharedArea(const QRect &a, const QRect &b)
+{
+    const QRect shared = a.intersected(b);
+    return shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+}
+
+// The least of `well` that a frame of `frame` pixels anywhere inside `area` covers, found by
+// trying every place: across and down, each on its own, as the area covered is their product.
+qint64 leastCover(QSize frame, const QRect &area, const QRect &well)
+{
+    const auto least = [](int from, int to, int length, int wellFrom, int wellTo) {
+        int best = length;
+        for (int start = from; start + length - 1 <= to; ++start)
+            best
+                = qMin(best, qMax(0, qMin(start + length - 1, wellTo) - qMax(start, wellFrom) + 1));
+        return best;
+    };
+    return qint64(least(area.left(), area.right(), frame.width(), well.left(), well.right()))
+        * least(area.top(), area.bottom(), frame.height(), well.top(), well.bottom());
+}
+
+// The ink of a text drawn white on black in a font: the sum of its pixels' grey levels.
+qint64 inkOf(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(
+        metrics.horizontalAdvance(text) + 8, metrics.height() + 4, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(4, 2 + metrics.ascent(), text);
+    painter.end();
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.constScanLine(y)[x];
+    return ink;
 }
 } // namespace
 
@@ -297,6 +352,144 @@ private slots:
                     QVERIFY2(translated.exists(target), qPrintable(page + " -> " + target));
             }
         }
+    }
+
+    // The viewer wears the game's icon: the one the window has, not a copy of its files.
+    void viewerWearsGameIcon()
+    {
+        MainFormFixture f;
+        QVERIFY(f.showActive());
+        QTest::keyClick(f.form.get(), Qt::Key_F1);
+        HelpViewer *viewer = HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(!f.form->windowIcon().isNull());
+        QCOMPARE(viewer->windowIcon().cacheKey(), f.form->windowIcon().cacheKey());
+        QCOMPARE(viewer->windowIcon().availableSizes(), f.form->windowIcon().availableSizes());
+    }
+
+    // The viewer opens beside the game's window where the screen has room: right of it, else
+    // left of it, its top level with the window's as far as the screen allows. Where neither
+    // side has room it covers as little of the well as any place on the screen would (none of it
+    // where the window's side panel leaves room beside the well). The
+    // desk's screen holds the Large window, the laptop's the Normal one; `where` puts the window
+    // within the room its screen leaves (0 at the left or top edge, 1 at the right or bottom).
+    void viewerPlace_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QPointF>("where");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("desk, window at the left") << "Desk" << QPointF(0, 0.3) << "right";
+        QTest::newRow("desk, window at the right") << "Desk" << QPointF(1, 0.3) << "left";
+        QTest::newRow("desk, window centred") << "Desk" << QPointF(0.5, 0.5) << "least";
+        QTest::newRow("laptop, window at the top left") << "Laptop" << QPointF(0, 0) << "right";
+        QTest::newRow("laptop, window at the bottom right") << "Laptop" << QPointF(1, 1) << "left";
+        QTest::newRow("laptop, window two thirds in") << "Laptop" << QPointF(0.7, 0.5) << "left";
+        QTest::newRow("laptop, window centred") << "Laptop" << QPointF(0.5, 0.5) << "least";
+        QTest::newRow("laptop, window a third in") << "Laptop" << QPointF(0.35, 0) << "least";
+        QTest::newRow("laptop, window a little left of centre")
+            << "Laptop" << QPointF(0.42, 1) << "least";
+        QTest::newRow("laptop, window right of centre") << "Laptop" << QPointF(0.6, 0.2) << "least";
+    }
+    void viewerPlace()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QPointF, where);
+        QFETCH(QString, expected);
+        QScreen *screen = screenNamed(screenName);
+        QVERIFY(screen);
+        MainFormFixture f;
+        f.form->setScreen(screen);
+        f.form->move(screen->availableGeometry().topLeft());
+        QVERIFY(f.showActive());
+        const QRect area = screen->availableGeometry();
+        const QSize room = area.size() - f.form->frameGeometry().size();
+        f.form->move(area.topLeft()
+            + QPoint(qRound(where.x() * room.width()), qRound(where.y() * room.height())));
+        const QRect window = f.form->frameGeometry();
+        QVERIFY(area.contains(window));
+        const QRect well(f.form->STAKKO->mapToGlobal(QPoint(0, 0)), f.form->STAKKO->size());
+        QVERIFY(window.contains(well));
+
+        f.form->MMContentsItemClick();
+        HelpViewer *viewer = HelpViewer::instance();
+        QVERIFY(viewer && viewer->isVisible());
+        const QRect place = viewer->frameGeometry();
+        QCOMPARE(viewer->screen(), screen);
+        QVERIFY(area.contains(place));
+        const bool roomRight = area.right() - window.right() >= place.width();
+        const bool roomLeft = window.left() - area.left() >= place.width();
+        const int level = qMin(window.top(), area.bottom() + 1 - place.height());
+        if (expected == "least") {
+            QVERIFY(!roomRight && !roomLeft);
+            QCOMPARE(sharedArea(place, well), leastCover(place.size(), area, well));
+            // Clear of the well, it stays level with the window.
+            if (sharedArea(place, well) == 0)
+                QCOMPARE(place.top(), level);
+            return;
+        }
+        QCOMPARE(roomRight, expected == "right");
+        QVERIFY(!place.intersects(window));
+        if (expected == "right")
+            QCOMPARE(place.left(), window.right() + 1);
+        else
+            QCOMPARE(place.right() + 1, window.left());
+        QCOMPARE(place.top(), level);
+    }
+
+    // Bold text (menu paths such as "Game > New", headings) is the help's own font in bold: in
+    // the family and the face of the text around it, drawn heavier. The game's Tahoma comes
+    // with a bold face of another design.
+    void boldInHelpsOwnFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        const QDir help(QDir(QCoreApplication::applicationDirPath()).filePath("help"));
+        for (const QString &language : help.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void boldInHelpsOwnFont()
+    {
+        QFETCH(QString, language);
+        MainFormFixture f; // the window registers the game's fonts, as in the game
+        f.form->MMContentsItemClick();
+        HelpViewer *viewer = HelpViewer::instance();
+        QVERIFY(viewer);
+        const QDir pages(QDir(QCoreApplication::applicationDirPath()).filePath("help/" + language));
+        int boldRuns = 0;
+        for (const QString &page : pages.entryList({"*.html"})) {
+            viewer->browser()->setSource(QUrl::fromLocalFile(pages.filePath(page)));
+            QCOMPARE(pageName(viewer), page);
+            QFont body;
+            bool bodyFound = false;
+            QList<std::pair<QString, QFont>> bold;
+            QTextDocument *document = viewer->browser()->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    const QString text = it.fragment().text().trimmed();
+                    if (text.isEmpty() || !format.hasProperty(QTextFormat::FontFamilies))
+                        continue;
+                    if (format.font().weight() >= QFont::Bold)
+                        bold.append({text, format.font()});
+                    else if (!bodyFound && !format.isAnchor())
+                        body = format.font(), bodyFound = true;
+                }
+            QVERIFY2(bodyFound, qPrintable(page));
+            const QFontInfo bodyFace(body);
+            QCOMPARE(bodyFace.family(), TahomaFont(13).family());
+            for (const auto &[text, font] : bold) {
+                const QFontInfo face(font);
+                const QString where = page + ": " + text;
+                QVERIFY2(face.family() == bodyFace.family(), qPrintable(where));
+                QVERIFY2(face.styleName() == bodyFace.styleName(),
+                    qPrintable(where + " in " + face.styleName()));
+                QFont regular = font;
+                regular.setWeight(QFont::Normal);
+                QVERIFY2(inkOf(text, font) > inkOf(text, regular) * 11 / 10, qPrintable(where));
+                ++boldRuns;
+            }
+        }
+        QVERIFY(boldRuns > 0);
     }
 };
 

@@ -144,7 +144,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Starting &amp;Rows</source>
-        <translation>Start&amp;reihen</translation>
+        <translation>Start&amp;zeilen</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
@@ -267,7 +267,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>&amp;6 I&apos;m Powerful !</source>
-        <translation>&amp;6 Ich bin unschlagbar !</translation>
+        <translation>&amp;6 Ich bin unschlagbar!</translation>
     </message>
     <message>
         <source>&amp;7 Insanity Coming</source>
@@ -300,7 +300,7 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>blocks that fill and clear whole rows.</source>
         <extracomment>The second line of the sentence.</extracomment>
-        <translation>die ganze Reihen füllen und abräumen.</translation>
+        <translation>die ganze Zeilen füllen und abräumen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -352,7 +352,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>The ten best games: name, starting level, ending level, rows cleared and score</source>
-        <translation>Die zehn besten Spiele: Name, Startlevel, Endlevel, abgeräumte Reihen und Punkte</translation>
+        <translation>Die zehn besten Spiele: Name, Startlevel, Endlevel, abgeräumte Zeilen und Punkte</translation>
     </message>
     <message>
         <source>Empties the table, after asking</source>
@@ -386,7 +386,7 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Next</translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -400,7 +400,7 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>Score</source>
         <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
-        <translation>Score</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
@@ -416,11 +416,11 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Lines</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>
-        <translation>In diesem Spiel abgeräumte Reihen</translation>
+        <translation>In diesem Spiel abgeräumte Zeilen</translation>
     </message>
     <message>
         <source>High Score</source>

@@ -386,7 +386,7 @@ Son adresse est %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Suiv.</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -408,7 +408,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Niv.</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
@@ -416,7 +416,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Lign.</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>

@@ -386,7 +386,7 @@ Il suo indirizzo è %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Poi</translation>
+        <translation>Prossimo</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -408,7 +408,7 @@ Il suo indirizzo è %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Liv.</translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
@@ -416,7 +416,7 @@ Il suo indirizzo è %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Rig.</translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>

@@ -386,7 +386,7 @@ Het adres is %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Vlg.</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>

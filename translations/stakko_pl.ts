@@ -386,7 +386,7 @@ Jej adres to %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Nast</translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -400,7 +400,7 @@ Jej adres to %1</translation>
     <message>
         <source>Score</source>
         <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
-        <translation>Pkt</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
@@ -408,7 +408,7 @@ Jej adres to %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Poz</translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>

@@ -386,7 +386,7 @@ O endereço dela é %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Próx</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -400,7 +400,7 @@ O endereço dela é %1</translation>
     <message>
         <source>Score</source>
         <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
-        <translation>Pts.</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
@@ -416,7 +416,7 @@ O endereço dela é %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Lin.</translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>

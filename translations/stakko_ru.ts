@@ -386,7 +386,7 @@ Its address is %1</source>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Дал.</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -408,7 +408,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Level</source>
-        <translation>Ур.</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
@@ -416,7 +416,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Ряд.</translation>
+        <translation>Ряды</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>

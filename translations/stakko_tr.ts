@@ -386,7 +386,7 @@ Sayfanın adresi: %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Sıra</translation>
+        <translation>Sıradaki</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -408,7 +408,7 @@ Sayfanın adresi: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Sev.</translation>
+        <translation>Seviye</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>

@@ -408,7 +408,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Level</source>
-        <translation>Рів.</translation>
+        <translation>Рівень</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>

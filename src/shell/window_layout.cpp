@@ -11,11 +11,13 @@
 #include "http_client.h"
 #include "image.h"
 #include "shape.h"
+#include "translations.h"
 #include "value_label.h"
 #include "window_layout.h"
 #include "window_sizes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -105,6 +107,16 @@ void PlaceNextHeading(QLabel *heading, const SizeLayout &layout)
         heading->setGeometry(left, layout.next.y, ValueSize.width, HeadingHeight);
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
+}
+
+QString SignResource(const SignRow &row, const QString &language)
+{
+    const QString english = QString::fromLatin1(row.resource);
+    if (language.isEmpty())
+        return english;
+    QString translated = english;
+    translated.insert(english.lastIndexOf(u'.'), u'_' + language);
+    return QFile::exists(translated) ? translated : english;
 }
 
 void TMainForm::buildLayout()
@@ -219,7 +231,7 @@ void TMainForm::buildPictures()
 
     for (const SignRow &row : Signs) {
         TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),
-            QString::fromLatin1(row.resource), FirstLayout.*row.place, tr(row.accessibleName),
+            SignResource(row, GameLanguage()), FirstLayout.*row.place, tr(row.accessibleName),
             tr(row.description));
         sign->resize(toQSize(row.size));
         this->*row.sign = sign;

@@ -68,15 +68,27 @@ struct SignRow
     const char *resource;
     LayoutPoint SizeLayout::*place;
     LayoutSize size;
-    const char *accessibleName; // translated in the context "TMainForm", as is the description
+    // Translated in the context "TMainForm", as is the description; the sign's picture shows
+    // the words of its translation.
+    const char *accessibleName;
     const char *description;
 };
 
 inline constexpr std::array<SignRow, 2> Signs {{
     {&TMainForm::OverImage, "OverImage", ":/pictures/over.png", &SizeLayout::over, {67, 42},
+        //: The sign over the well when a game ends, and its name for a screen reader. The
+        //: sign's picture shows these words on two lines (split at the space that makes the
+        //: longer line shortest), the letters as large as the sign's room allows.
         QT_TRANSLATE_NOOP("TMainForm", "Game Over"),
         QT_TRANSLATE_NOOP("TMainForm", "The game has ended: F2 starts a new one")},
     {&TMainForm::PauseImage, "PauseImage", ":/pictures/pause.png", &SizeLayout::pause, {86, 18},
+        //: The sign over the well while a game is paused, and its name for a screen reader,
+        //: shown on one line: a short word keeps its letters large.
         QT_TRANSLATE_NOOP("TMainForm", "Paused"),
         QT_TRANSLATE_NOOP("TMainForm", "The game is paused: F3 goes on")},
 }};
+
+// The sign's picture in a language ("de", "pt_BR"; "" for English): the asset generator draws
+// each language's signs with the translations of their names (over_de.png); English where the
+// language has none.
+QString SignResource(const SignRow &row, const QString &language);

@@ -381,7 +381,8 @@ private slots:
                 QVERIFY2(shown.sign != englishSign.sign,
                     qPrintable(layout + ": " + row.name + " is the English picture"));
             }
-            QVERIFY(QFile::exists(SignResource(row, language)));
+            QCOMPARE(
+                QImage(SignResource(row, language)).size(), QSize(row.size.width, row.size.height));
             QVERIFY(SignResource(row, language) != QLatin1String(row.resource));
         }
     }

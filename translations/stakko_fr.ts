@@ -386,7 +386,7 @@ Son adresse est %1</translation>
     <message>
         <source>Next</source>
         <extracomment>The heading over the next piece. It has the same width as the headings beside the well (81 pixels in the game&apos;s bold font), centred over the piece.</extracomment>
-        <translation>Suivant</translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>

@@ -144,15 +144,13 @@ void WindowSizes::chooseSize(SizeMode size)
     w.StakkoShape->resize(toQSize(layout.frame));
 
     // Labels and signs.
-    for (const HeadingRow &row : Headings) {
-        QLabel *heading = w.*row.heading;
-        heading->move(layout.*row.left, heading->y());
-    }
+    for (const HeadingRow &row : Headings)
+        PlaceHeading(w.*row.heading, row, layout);
     for (const HeadingRow &row : Headings) {
         QLabel *value = w.*row.value;
         value->move(layout.valueLeft, value->y());
     }
-    w.NextLabel->move(toQPoint(layout.next));
+    PlaceNextHeading(w.NextLabel, layout);
     for (const SignRow &row : Signs)
         (w.*row.sign)->move(toQPoint(layout.*row.place));
 

@@ -144,7 +144,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Starting &amp;Rows</source>
-        <translation>Start&amp;reihen</translation>
+        <translation>Start&amp;zeilen</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
@@ -275,7 +275,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>&amp;6 I&apos;m Powerful !</source>
-        <translation>&amp;6 Ich bin unschlagbar !</translation>
+        <translation>&amp;6 Ich bin unschlagbar!</translation>
     </message>
     <message>
         <source>&amp;7 Insanity Coming</source>
@@ -308,7 +308,7 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>blocks that fill and clear whole rows.</source>
         <extracomment>The second line of the sentence.</extracomment>
-        <translation>die ganze Reihen füllen und abräumen.</translation>
+        <translation>die ganze Zeilen füllen und abräumen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -360,7 +360,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>The ten best games: name, starting level, ending level, rows cleared and score</source>
-        <translation>Die zehn besten Spiele: Name, Startlevel, Endlevel, abgeräumte Reihen und Punkte</translation>
+        <translation>Die zehn besten Spiele: Name, Startlevel, Endlevel, abgeräumte Zeilen und Punkte</translation>
     </message>
     <message>
         <source>Empties the table, after asking</source>
@@ -393,8 +393,8 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Next</source>
-        <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Next</translation>
+        <extracomment>The heading over the next piece. It has the same width as the headings beside the well (81 pixels in the game&apos;s bold font), centred over the piece.</extracomment>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -407,8 +407,8 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
-        <translation>Score</translation>
+        <extracomment>The headings beside the well each stand over their number and end where it ends: the number&apos;s column, 81 pixels in the game&apos;s bold font, is their width. Use the full words where they fit, and the same form (full words, or abbreviations all with their full stop) for the four headings and &quot;Next&quot;.</extracomment>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Points scored in this game</source>
@@ -424,11 +424,11 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Lines</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>
-        <translation>In diesem Spiel abgeräumte Reihen</translation>
+        <translation>In diesem Spiel abgeräumte Zeilen</translation>
     </message>
     <message>
         <source>High Score</source>
@@ -440,6 +440,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Game Over</source>
+        <extracomment>The sign over the well when a game ends, and its name for a screen reader. The sign&apos;s picture shows these words on two lines (split at the space that makes the longer line shortest), the letters as large as the sign&apos;s room allows.</extracomment>
         <translation>Spiel vorbei</translation>
     </message>
     <message>
@@ -448,6 +449,7 @@ Ihre Adresse ist %1</translation>
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>The sign over the well while a game is paused, and its name for a screen reader, shown on one line: a short word keeps its letters large.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>

@@ -393,8 +393,8 @@ Its address is %1</source>
     </message>
     <message>
         <source>Next</source>
-        <extracomment>The heading over the next piece, in a fixed width as narrow as the English word.</extracomment>
-        <translation>Дал.</translation>
+        <extracomment>The heading over the next piece. It has the same width as the headings beside the well (81 pixels in the game&apos;s bold font), centred over the piece.</extracomment>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>The piece that falls after the current one</source>
@@ -407,7 +407,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>The headings beside the well each have a fixed width, about that of the English word in the game&apos;s bold font: a longer word is cut off.</extracomment>
+        <extracomment>The headings beside the well each stand over their number and end where it ends: the number&apos;s column, 81 pixels in the game&apos;s bold font, is their width. Use the full words where they fit, and the same form (full words, or abbreviations all with their full stop) for the four headings and &quot;Next&quot;.</extracomment>
         <translation>Очки</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Level</source>
-        <translation>Ур.</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Level of this game, 1 to 10: the higher, the faster the pieces fall</source>
@@ -424,7 +424,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Lines</source>
-        <translation>Ряд.</translation>
+        <translation>Ряды</translation>
     </message>
     <message>
         <source>Rows cleared in this game</source>
@@ -440,6 +440,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Game Over</source>
+        <extracomment>The sign over the well when a game ends, and its name for a screen reader. The sign&apos;s picture shows these words on two lines (split at the space that makes the longer line shortest), the letters as large as the sign&apos;s room allows.</extracomment>
         <translation>Игра окончена</translation>
     </message>
     <message>
@@ -448,6 +449,7 @@ Its address is %1</source>
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>The sign over the well while a game is paused, and its name for a screen reader, shown on one line: a short word keeps its letters large.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
+#include <QStringList>
 
 namespace Generator {
 
 bool makePiecePictures(const QDir &out);
-bool makeSigns(const QDir &out);
+// The signs over the well in English as pictures/over.png and pause.png, and in each language of
+// the translation files (stakko_<language>.ts) as over_<language>.png and pause_<language>.png.
+bool makeSigns(const QDir &out, const QStringList &translationFiles);
+// A sign ("over" or "pause") with these words, drawn at a scale of its size.
+QImage signPicture(const QString &sign, const QString &words, double scale);
 bool makeDialogBackgrounds(const QDir &out);
 bool makeAboutPicture(const QDir &out);
 bool makeIcons(const QDir &out);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // stakko_assetgen: makes the game's pictures, icons and sounds into a folder at build time.
-// Usage: stakko_assetgen <output folder> <lettering font file>
+// Usage: stakko_assetgen <output folder> <lettering font file> [<translation file>...]
 #include "art.h"
 #include "generator.h"
 
@@ -17,8 +17,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <output folder> <lettering font file>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr,
+            "usage: %s <output folder> <lettering font file> [<translation file>...]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -33,7 +34,10 @@ int main(int argc, char **argv)
 
     bool ok = true;
     ok &= Generator::makePiecePictures(out);
-    ok &= Generator::makeSigns(out);
+    QStringList translationFiles;
+    for (int i = 3; i < argc; ++i)
+        translationFiles << QString::fromLocal8Bit(argv[i]);
+    ok &= Generator::makeSigns(out, translationFiles);
     ok &= Generator::makeDialogBackgrounds(out);
     ok &= Generator::makeAboutPicture(out);
     ok &= Generator::makeIcons(out);

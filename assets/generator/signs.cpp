@@ -5,8 +5,12 @@
 #include "art.h"
 #include "generator.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdio>
 
 namespace Generator {
 
@@ -42,6 +46,35 @@ QPainterPath stackedLines(const QStringList &lines, QSize size, double margin, d
     return all;
 }
 
+// How each sign looks at scale 1: its English words (the text the game translates for its
+// name), its size and lines, the margin round the letters, the gap between lines and the edge.
+struct SignLook
+{
+    const char *file;
+    const char *words;
+    int lines; // the words are laid out on up to this many lines
+    QSize size;
+    double margin, gap, edge;
+};
+
+const SignLook looks[] = {
+    {"over", "Game Over", 2, QSize(67, 42), 2.5, 3, 1.2},
+    {"pause", "Paused", 1, QSize(86, 18), 2, 0, 1.2},
+};
+
+// The words on as many lines as the sign has: one line, or two split at the space that makes
+// the longer line shortest.
+QStringList signLines(const QString &words, int lines)
+{
+    if (lines < 2 || !words.contains(u' '))
+        return {words};
+    qsizetype best = -1;
+    for (qsizetype i = words.indexOf(u' '); i >= 0; i = words.indexOf(u' ', i + 1))
+        if (best < 0 || std::max(i, words.size() - i - 1) < std::max(best, words.size() - best - 1))
+            best = i;
+    return {words.left(best), words.mid(best + 1)};
+}
+
 QImage sign(const QStringList &lines, QSize size, double margin, double gap, double edge)
 {
     const QPainterPath letters = stackedLines(lines, size, margin, gap);
@@ -71,16 +104,71 @@ QImage sign(const QStringList &lines, QSize size, double margin, double gap, dou
                 x, y, qAlpha(outline.pixel(x, y)) ? face.pixel(x, y) : qRgb(255, 255, 255));
     return image;
 }
+
+// The translations of the signs' words in a translation file, in the context whose texts name
+// the signs for assistive technology; a sign with no translation keeps its English words.
+QHash<QString, QString> translatedWords(const QString &tsFile, bool &ok)
+{
+    QHash<QString, QString> words;
+    QFile file(tsFile);
+    ok = file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (ok && !xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation" && context == u"TMainForm") {
+            const QString text = xml.readElementText().simplified();
+            if (!text.isEmpty())
+                words.insert(source, text);
+        }
+    }
+    ok = ok && !xml.hasError();
+    return words;
+}
 } // namespace
 
-bool makeSigns(const QDir &out)
+QImage signPicture(const QString &file, const QString &words, double scale)
+{
+    for (const SignLook &look : looks)
+        if (file == QLatin1String(look.file))
+            return sign(signLines(words, look.lines), look.size * scale, look.margin * scale,
+                look.gap * scale, look.edge * scale);
+    return {};
+}
+
+bool makeSigns(const QDir &out, const QStringList &translationFiles)
 {
     out.mkpath(QStringLiteral("pictures"));
-    const QImage over
-        = sign({QStringLiteral("Game"), QStringLiteral("Over")}, QSize(67, 42), 2.5, 3, 1.2);
-    const QImage pause = sign({QStringLiteral("Paused")}, QSize(86, 18), 2, 0, 1.2);
-    return Art::savePng(over, out.filePath(QStringLiteral("pictures/over.png")))
-        && Art::savePng(pause, out.filePath(QStringLiteral("pictures/pause.png")));
+    bool ok = true;
+    for (const SignLook &look : looks) {
+        const QString file = QLatin1String(look.file);
+        const QString english = QLatin1String(look.words);
+        ok &= Art::savePng(signPicture(file, english, 1),
+            out.filePath(QStringLiteral("pictures/%1.png").arg(file)));
+    }
+    // Each language's signs, named after its translation file: stakko_de.ts gives over_de.png.
+    for (const QString &tsFile : translationFiles) {
+        bool read = false;
+        const QHash<QString, QString> words = translatedWords(tsFile, read);
+        const QString language = QFileInfo(tsFile).completeBaseName().section(u'_', 1);
+        if (!read || language.isEmpty()) {
+            std::fprintf(stderr, "cannot read the translation file %s\n", qPrintable(tsFile));
+            ok = false;
+            continue;
+        }
+        for (const SignLook &look : looks) {
+            const QString file = QLatin1String(look.file);
+            const QString english = QLatin1String(look.words);
+            ok &= Art::savePng(signPicture(file, words.value(english, english), 1),
+                out.filePath(QStringLiteral("pictures/%1_%2.png").arg(file, language)));
+        }
+    }
+    return ok;
 }
 
 } // namespace Generator

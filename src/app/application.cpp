@@ -4,7 +4,6 @@
 
 #include "widgets/message_box.h"
 
-#include <QEventLoopLocker>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>

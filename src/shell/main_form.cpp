@@ -110,6 +110,7 @@ void TMainForm::showEvent(QShowEvent *event)
             if (FSoundOn)
                 PreloadSounds();
             m_gamepads->start();
+            showStoreNotice();
         });
     }
     setFocus();

@@ -20,7 +20,7 @@
 //                       changeEvent; TrayMode
 //   update_check.cpp    MMUpdatesItemClick; UpdateCheck
 //   help_menu.cpp       MMContentsItemClick, MMAboutItemClick, ApplicationEventsHelp, F1
-//   stored_options.cpp  LoadFromRegistry, SaveToRegistry, applyStoredOptions
+//   stored_options.cpp  LoadFromRegistry, SaveToRegistry, showStoreNotice, applyStoredOptions
 //   session_control.cpp SessionControl: to the front at another start, the end of the session
 #pragma once
 
@@ -154,6 +154,8 @@ public:
     void InsertHighScore();
     void LoadFromRegistry();
     void SaveToRegistry();
+    // The notice of a settings file not read whole, over the window once its first frame is up.
+    void showStoreNotice();
     bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
 
     // The next-piece pictures of a size: PImage, PImageb or PImagex.

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
+#include <utility>
 
 namespace {
 // The stored options as the window holds them; "Level" is read into the starting level and
@@ -37,8 +39,16 @@ void TMainForm::LoadFromRegistry()
     FSoundOn = settings.Sound;
     FTrayOn = settings.Tray;
     FSizeMode = settings.Large;
-    if (!m_storeLoad.notice.isEmpty())
-        ShowErrorMessage(m_storeLoad.notice);
+    // The notice, if any, waits for the window's first frame (showStoreNotice).
+}
+
+void TMainForm::showStoreNotice()
+{
+    // A file kept aside lost nothing: a warning. One that could not be kept cannot be saved.
+    if (m_storeLoad.notice.isEmpty())
+        return;
+    const QString notice = std::exchange(m_storeLoad.notice, QString());
+    ShowNotice(notice, m_storeLoad.canSave ? QMessageBox::Warning : QMessageBox::Critical, this);
 }
 
 void TMainForm::SaveToRegistry()
@@ -50,7 +60,7 @@ void TMainForm::SaveToRegistry()
     const QString kept = SaveSettingsAndScores(
         settingsOf(*this, FMenuLevel, m_sizes->storedSize()), HighScoreTable, m_storeLoad);
     if (!kept.isEmpty())
-        ShowFinalError(kept);
+        ShowFinalWarning(kept, this);
 }
 
 void TMainForm::applyStoredOptions()

@@ -14,8 +14,10 @@
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/value_label.h"
+#include "desktop/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -62,6 +64,12 @@ ValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geome
     return label;
 }
 
+// Whether a heading shows its English word: the layout of today, box and alignment as they are.
+bool showsEnglish(const QLabel *heading, const char *english)
+{
+    return heading->text() == QLatin1String(english);
+}
+
 TImage *makePicture(QWidget *parent, const QString &name, const QString &resource,
     LayoutPoint place, const QString &accessibleName, const QString &description)
 {
@@ -75,6 +83,41 @@ TImage *makePicture(QWidget *parent, const QString &name, const QString &resourc
     return image;
 }
 } // namespace
+
+void PlaceHeading(QLabel *heading, const HeadingRow &row, const SizeLayout &layout)
+{
+    if (showsEnglish(heading, row.caption)) {
+        heading->setGeometry(layout.*row.left, row.top, row.width, HeadingHeight);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        heading->setGeometry(layout.valueLeft, row.top, ValueSize.width, HeadingHeight);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+}
+
+void PlaceNextHeading(QLabel *heading, const SizeLayout &layout)
+{
+    if (showsEnglish(heading, NextCaption)) {
+        heading->setGeometry(layout.next.x, layout.next.y, NextWidth, HeadingHeight);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        // Centred on the English box's centre: left edges NextWidth / 2 and the column's
+        // half apart (rounded alike, so the centres meet to the half pixel).
+        const int left = layout.next.x + NextWidth / 2 - ValueSize.width / 2;
+        heading->setGeometry(left, layout.next.y, ValueSize.width, HeadingHeight);
+        heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+QString SignResource(const SignRow &row, const QString &language)
+{
+    const QString english = QString::fromLatin1(row.resource);
+    if (language.isEmpty())
+        return english;
+    QString translated = english;
+    translated.insert(english.lastIndexOf(u'.'), u'_' + language);
+    return QFile::exists(translated) ? translated : english;
+}
 
 void TMainForm::buildLayout()
 {
@@ -156,14 +199,15 @@ void TMainForm::buildLabels()
     for (const HeadingRow &row : Headings) {
         QLabel *heading = makeLabel(ClientArea, row.headingName, tr(row.caption),
             {FirstLayout.*row.left, row.top, row.width, HeadingHeight});
+        PlaceHeading(heading, row, FirstLayout);
         this->*row.heading = heading;
         this->*row.value = makeValueLabel(ClientArea, row.valueName,
             {{FirstLayout.valueLeft, row.top + ValueDrop}, toQSize(ValueSize)}, heading,
             tr(row.description));
     }
-    //: The heading over the next piece, in a fixed width as narrow as the English word.
-    NextLabel = makeLabel(ClientArea, "NextLabel", tr("Next"),
-        {toQPoint(FirstLayout.next), QSize(29, HeadingHeight)});
+    NextLabel = makeLabel(ClientArea, "NextLabel", tr(NextCaption),
+        {toQPoint(FirstLayout.next), QSize(NextWidth, HeadingHeight)});
+    PlaceNextHeading(NextLabel, FirstLayout);
 }
 
 void TMainForm::buildPictures()
@@ -187,7 +231,7 @@ void TMainForm::buildPictures()
 
     for (const SignRow &row : Signs) {
         TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),
-            QString::fromLatin1(row.resource), FirstLayout.*row.place, tr(row.accessibleName),
+            SignResource(row, GameLanguage()), FirstLayout.*row.place, tr(row.accessibleName),
             tr(row.description));
         sign->resize(toQSize(row.size));
         this->*row.sign = sign;

@@ -3,7 +3,8 @@
 // item captioned "&Small" is MMNormalItem, "&Normal" is MMLargeItem and "&Large" is
 // MMXLargeItem; the handlers follow the item names. A screen too small for the size loaded opens
 // the largest that fits, and the window is centred on the screen without its title bar or its
-// left edge leaving the usable area.
+// left edge leaving the usable area. A size too large for the window's screen is disabled in the
+// menu while it is.
 #include "shell/window_sizes.h"
 
 #include "playfield/T_stakko.h"
@@ -144,15 +145,13 @@ void WindowSizes::chooseSize(SizeMode size)
     w.StakkoShape->resize(toQSize(layout.frame));
 
     // Labels and signs.
-    for (const HeadingRow &row : Headings) {
-        QLabel *heading = w.*row.heading;
-        heading->move(layout.*row.left, heading->y());
-    }
+    for (const HeadingRow &row : Headings)
+        PlaceHeading(w.*row.heading, row, layout);
     for (const HeadingRow &row : Headings) {
         QLabel *value = w.*row.value;
         value->move(layout.valueLeft, value->y());
     }
-    w.NextLabel->move(toQPoint(layout.next));
+    PlaceNextHeading(w.NextLabel, layout);
     for (const SignRow &row : Signs)
         (w.*row.sign)->move(toQPoint(layout.*row.place));
 
@@ -191,6 +190,49 @@ void WindowSizes::firstShow()
     fitToScreen();
     m_shown = true;
     centreOnScreen();
+    watchScreen();
+}
+
+void WindowSizes::watchScreen()
+{
+    QWindow *window = m_window.windowHandle();
+    if (!window)
+        return;
+    if (!m_watchedScreen)
+        QObject::connect(window, &QWindow::screenChanged, &m_window, [this] { watchScreen(); });
+    QScreen *screen = window->screen();
+    if (screen != m_watchedScreen) {
+        if (m_watchedScreen)
+            QObject::disconnect(m_watchedScreen, nullptr, &m_window, nullptr);
+        m_watchedScreen = screen;
+        if (screen) {
+            const auto follow = [this] { enableFittingItems(); };
+            QObject::connect(screen, &QScreen::availableGeometryChanged, &m_window, follow);
+            QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &m_window, follow);
+            QObject::connect(
+                screen, &QScreen::destroyed, &m_window, [this] { m_watchedScreen = nullptr; });
+        }
+    }
+    enableFittingItems();
+}
+
+bool WindowSizes::fits(SizeMode size) const
+{
+    TMainForm &w = m_window;
+    const QScreen *screen = w.screen();
+    if (!screen || size == SmallSize)
+        return true;
+    w.layout()->activate();
+    const int menuBar = w.minimumSize().height() - w.ClientArea->height();
+    const QWindow *window = w.windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    return LargestFittingSize(size, screen->availableGeometry().size(), frame, menuBar) == size;
+}
+
+void WindowSizes::enableFittingItems()
+{
+    for (SizeMode size : {SmallSize, NormalSize, LargeSize})
+        (m_window.*SizeItems[size].item)->setEnabled(fits(size));
 }
 
 void WindowSizes::centreOnceFramed()
@@ -206,6 +248,7 @@ void WindowSizes::centreOnceFramed()
     if (margins.isNull())
         return;
     fitToScreen();
+    enableFittingItems();
     window->setPosition(centredFrame().topLeft() + QPoint(margins.left(), margins.top()));
 }
 
@@ -233,20 +276,16 @@ QRect WindowSizes::centredFrame() const
 void WindowSizes::fitToScreen()
 {
     // Only the size the window opened in is fitted: a size the player chooses is kept as chosen.
-    TMainForm &w = m_window;
-    const QScreen *screen = w.screen();
-    if (!screen || m_chosenSinceShown)
+    if (!m_window.screen() || m_chosenSinceShown)
         return;
     const SizeMode inUse = sizeInUse();
-    w.layout()->activate();
-    const int menuBar = w.minimumSize().height() - w.ClientArea->height();
-    const QWindow *window = w.windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    const SizeMode fitting
-        = LargestFittingSize(inUse, screen->availableGeometry().size(), frame, menuBar);
+    SizeMode fitting = inUse;
+    while (!fits(fitting))
+        fitting = SizeMode(fitting - 1);
     if (fitting == inUse)
         return;
     // The size loaded stays the one stored unless the player chooses another.
+    TMainForm &w = m_window;
     if (!m_sizeBeforeFit)
         m_sizeBeforeFit = w.FSizeMode;
     chooseSize(fitting);

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QAction;
+class QScreen;
 class TMainForm;
 
 inline QSize toQSize(LayoutSize size)
@@ -72,7 +73,14 @@ public:
     // small for it opened a smaller one.
     int storedSize() const;
 
+    // Enables the Size items whose framed window fits the usable area of the window's screen,
+    // Small always; a size that does not fit stays disabled while it does not.
+    void enableFittingItems();
+
 private:
+    // Follows the window to its screen, and that screen's usable area and scale.
+    void watchScreen();
+    bool fits(SizeMode size) const;
     // The size whose layout is on show: FSizeMode, or the first run's for a value that names
     // none.
     SizeMode sizeInUse() const;
@@ -86,4 +94,5 @@ private:
     bool m_chosenSinceShown = false; // a size chosen from the menu is kept, fitting or not
     std::optional<int> m_sizeBeforeFit;
     QAction *m_itemChecked = nullptr; // the size item the handlers (or the layout) checked
+    QScreen *m_watchedScreen = nullptr;
 };

@@ -5,7 +5,10 @@
 #include "core/game_title.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -44,12 +47,68 @@ void ShowErrorMessage(const QString &message)
     box.exec();
 }
 
-void ShowFinalError(const QString &message)
+namespace {
+void writeFinalLine(const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
         qUtf8Printable(message));
     std::fflush(stderr);
+}
+} // namespace
+
+void ShowFinalError(const QString &message)
+{
+    writeFinalLine(message);
     ShowErrorMessage(message);
+}
+
+QString KeepPathsWhole(const QString &text)
+{
+    constexpr char16_t wordJoiner = u'\u2060';
+    QString kept;
+    kept.reserve(text.size() + text.size() / 4);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype wordStart = 0;
+    bool inPath = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c.isSpace()) {
+            inPath = false;
+            wordStart = at + 1;
+        } else if (at == wordStart) {
+            // A word holds a path when a '/' comes before its next blank.
+            qsizetype end = at;
+            while (end < text.size() && !text.at(end).isSpace())
+                ++end;
+            inPath = text.mid(at, end - at).contains(u'/');
+        }
+        if (inPath && at > wordStart) {
+            breaks.setPosition(at);
+            if (breaks.isAtBoundary())
+                kept += QChar(wordJoiner);
+        }
+        kept += c;
+    }
+    return kept;
+}
+
+void ShowWarningMessage(const QString &message, QWidget *parent)
+{
+    ShowNotice(message, QMessageBox::Warning, parent);
+}
+
+void ShowNotice(const QString &message, QMessageBox::Icon icon, QWidget *parent)
+{
+    QMessageBox box(icon, ApplicationTitle(), KeepPathsWhole(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowIcon(parent ? parent->windowIcon() : QApplication::windowIcon());
+    box.exec();
+}
+
+void ShowFinalWarning(const QString &message, QWidget *parent)
+{
+    writeFinalLine(message);
+    ShowWarningMessage(message, parent);
 }
 
 void ShowException(const std::exception &error)

@@ -66,7 +66,8 @@ QString ModalHelper::messageFrom(const std::function<void()> &trigger, QString *
     QString caption;
     QPointer<QTimer> pending = whenModal([&](QWidget *w) {
         if (auto box = qobject_cast<QMessageBox *>(w)) {
-            text = box->text();
+            // As the player reads it: without the word joiners that keep paths on one line.
+            text = box->text().remove(QChar(0x2060));
             caption = box->windowTitle();
         }
     });

@@ -19,7 +19,7 @@ QPointer<QTimer> whenModal(std::function<void(QWidget *)> act, int timeoutMs = 5
 // Whether some whenModal action is still waiting for its dialog.
 bool claimPending();
 
-// Runs trigger, which may open one plain message box; returns its text ("" if none opened) and
-// its window title in *title.
+// Runs trigger, which may open one plain message box; returns its text ("" if none opened; word
+// joiners left out) and its window title in *title.
 QString messageFrom(const std::function<void()> &trigger, QString *title = nullptr);
 } // namespace ModalHelper

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: a settings file is never lost unseen. Under Xvfb, the game starts on a file with
-# one damaged byte: a box at start-up says so before the window, and the file is kept whole as
-# Stakko.reg.bak. While the game runs an older copy of the file is put back; SIGTERM ends the
+# one damaged byte: a warning box says so over the window once it is up (transient for it, with
+# the game's icon), and the file is kept whole as Stakko.reg.bak. While the game runs an older copy of the file is put back; SIGTERM ends the
 # game, the box of its exit save names the copy kept (Stakko.reg.2.bak, holding that older copy)
 # and the same text is on standard error; once the box is closed the game ends with 0 and its
 # file loads whole at the next start, with no box.
@@ -22,6 +22,19 @@ boxes_of() {
     done
 }
 has_box() { [ -n "$(boxes_of "$1")" ]; }
+# The game's main window of process $1.
+main_of() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [ "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')" = 589 ] && echo "$id"
+    done
+}
+# Whether box $1 stands over the main window $2 and carries an icon.
+over_window_with_icon() {
+    xprop -id "$1" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$2")" \
+        || fail "box $1 is not over the window $2: $(xprop -id "$1" WM_TRANSIENT_FOR)"
+    xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (' || fail "box $1 has no icon"
+}
 # Waits up to $1 tenths of a second for the game to end; it must end with status 0.
 expect_clean_exit() {
     local status
@@ -58,6 +71,9 @@ cp "$settings" "$scratch/damaged.reg"
 stakko_start "$game"
 stakko_until 100 has_box "$game_pid" || fail "no box at start-up for a damaged file"
 box=$(boxes_of "$game_pid" | head -n 1)
+main=$(main_of "$game_pid" | head -n 1)
+[ -n "$main" ] || fail "the box at start-up came before the window"
+over_window_with_icon "$box" "$main"
 cmp -s "$scratch/damaged.reg" "$settings.bak" || fail "Stakko.reg.bak does not hold the damaged file"
 xdotool windowfocus --sync "$box" key Return
 window=$(stakko_wait_for_window) || fail "the window did not appear after the box"
@@ -68,6 +84,7 @@ cp "$scratch/saved.reg" "$settings"
 kill -TERM "$game_pid"
 stakko_until 100 has_box "$game_pid" || fail "no box at the exit save for a file replaced meanwhile"
 box=$(boxes_of "$game_pid" | head -n 1)
+xprop -id "$box" _NET_WM_ICON | grep -q 'Icon (' || fail "the exit box has no icon"
 cmp -s "$scratch/saved.reg" "$settings.2.bak" || fail "Stakko.reg.2.bak does not hold the copy put back"
 grep -q "Stakko.reg was changed while the game was running. It is kept as it was in $settings.2.bak" \
     "$scratch/game.log" || fail "the exit save's message is not on standard error"

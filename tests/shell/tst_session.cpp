@@ -14,7 +14,85 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextLayout>
+
+namespace {
+// The box that a start-up or an exit showed, and over what.
+struct NoticeBox
+{
+    QString text; // as shown, word joiners and all
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qint64 windowIcon = 0;
+    QWidget *parent = nullptr;
+    QFont font;
+    bool shown = false;
+};
+
+NoticeBox noticeFrom(const std::function<void(const bool &shown)> &trigger)
+{
+    NoticeBox notice;
+    QPointer<QTimer> pending = ModalHelper::whenModal([&](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            notice.text = box->text();
+            notice.icon = box->icon();
+            notice.windowIcon = box->windowIcon().cacheKey();
+            notice.parent = box->parentWidget();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                notice.font = label->font();
+        }
+        notice.shown = true;
+    });
+    trigger(notice.shown);
+    delete pending.data();
+    return notice;
+}
+
+// Shows the window (constructed first when there is none) and waits for its first frame's box,
+// if `expected`.
+void startShown(std::unique_ptr<TMainForm> &form, const bool &shown, bool expected)
+{
+    if (!form)
+        form = std::make_unique<TMainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (expected)
+        QVERIFY(QTest::qWaitFor([&] { return shown; }));
+    else
+        QCoreApplication::processEvents();
+}
+
+// The lines of `text` laid out in `font` at `width` pixels, as the player reads them.
+QStringList laidOutLines(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether each path shows whole on one line of the box's text, however narrow the box.
+bool pathsWhole(const NoticeBox &box, const QStringList &paths)
+{
+    for (int width : {120, 300, 500}) {
+        const QStringList lines = laidOutLines(box.text, box.font, width);
+        for (const QString &path : paths)
+            if (std::none_of(lines.begin(), lines.end(),
+                    [&](const QString &line) { return line.contains(path); }))
+                return false;
+    }
+    return true;
+}
+} // namespace
 
 class SessionTest : public QObject
 {
@@ -86,10 +164,20 @@ private slots:
             = StoredFile::keyFile(StoredFile::with(StoredFile::fullTable(), "Score2", "\"zz\""));
         QVERIFY(StoredFile::write(path, damaged));
         std::unique_ptr<TMainForm> form;
-        const QString box = ModalHelper::messageFrom([&] { form = std::make_unique<TMainForm>(); });
-        QCOMPARE(box,
+        // Not before the window: over it once its first frame is up.
+        QCOMPARE(
+            ModalHelper::messageFrom([&] { form = std::make_unique<TMainForm>(); }), QString());
+        const NoticeBox notice
+            = noticeFrom([&](const bool &shown) { startShown(form, shown, true); });
+        QCOMPARE(QString(notice.text).remove(QChar(0x2060)),
             "Some of the options and high scores in " + path
                 + " could not be read. The file is kept as it was in " + path + ".bak.");
+        // Nothing was lost: a warning, over the window and with its icon, the paths unbroken.
+        QCOMPARE(notice.icon, QMessageBox::Warning);
+        QCOMPARE(notice.parent, form.get());
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(notice.windowIcon, form->windowIcon().cacheKey());
+        QVERIFY2(pathsWhole(notice, {path, path + ".bak"}), qPrintable(notice.text));
         QCOMPARE(form->HighScoreTable.Names[2], QStringLiteral("Cid"));
         QCOMPARE(form->HighScoreTable.Scores[2], 0);
         form.reset();
@@ -104,9 +192,9 @@ private slots:
                                         .toUtf8()));
 
         // The next start loads the saved file completely: no new copy, no box.
-        const QString again
-            = ModalHelper::messageFrom([&] { form = std::make_unique<TMainForm>(); });
-        QCOMPARE(again, QString());
+        const NoticeBox again
+            = noticeFrom([&](const bool &shown) { startShown(form, shown, false); });
+        QVERIFY(!again.shown);
         QCOMPARE(QDir(config.path() + "/Venmoor").entryList(QDir::Files),
             QStringList({"Stakko.reg", "Stakko.reg.bak"}));
     }
@@ -123,10 +211,15 @@ private slots:
         form->HighScoreTable.Scores[0] = 650;
         const QByteArray older = StoredFile::keyFile(StoredFile::fullTable());
         QVERIFY(StoredFile::write(path, older));
-        const QString box = ModalHelper::messageFrom([&] { form.reset(); });
-        QCOMPARE(box,
+        TMainForm *window = form.get();
+        const NoticeBox box = noticeFrom([&](const bool &) { form.reset(); });
+        QCOMPARE(QString(box.text).remove(QChar(0x2060)),
             path + " was changed while the game was running. It is kept as it was in " + path
                 + ".bak, and the options and high scores of this game are saved in its place.");
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.parent, window);
+        QVERIFY(box.windowIcon != 0);
+        QVERIFY2(pathsWhole(box, {path, path + ".bak"}), qPrintable(box.text));
         QCOMPARE(StoredFile::read(path + ".bak"), older);
         GameSettings settings;
         HighScoreTable table;
@@ -143,7 +236,12 @@ private slots:
         const QString path = config.path() + "/Venmoor/Stakko.reg";
         QVERIFY(QDir().mkpath(path));
         std::unique_ptr<TMainForm> form;
-        const QString box = ModalHelper::messageFrom([&] { form = std::make_unique<TMainForm>(); });
+        const NoticeBox notice
+            = noticeFrom([&](const bool &shown) { startShown(form, shown, true); });
+        const QString box = QString(notice.text).remove(QChar(0x2060));
+        // Nothing can be kept this time: an error, over the window.
+        QCOMPARE(notice.icon, QMessageBox::Critical);
+        QCOMPARE(notice.parent, form.get());
         QCOMPARE(box,
             "Failed to read " + path + ": " + qt_error_string(EISDIR)
                 + ". Options and scores cannot be kept this time.");

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // The values of FSizeMode.
@@ -42,6 +43,24 @@ QStringList shownPictures(const TMainForm &form)
             if (!picture->isHidden())
                 names << picture->objectName();
     return names;
+}
+
+// Which of "&Small", "&Normal" and "&Large" are enabled, as a string of three 0/1.
+QString sizesEnabled(const TMainForm &form)
+{
+    QString enabled;
+    for (int mode = 0; mode < 3; ++mode)
+        enabled += sizeItem(form, mode)->isEnabled() ? u'1' : u'0';
+    return enabled;
+}
+
+// The desk's screen (tests/shell/screens.json): every size fits it.
+QScreen *deskScreen()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("Desk"))
+            return screen;
+    return nullptr;
 }
 
 // Whether the window's frame is centred on its screen, to the pixel that halving an odd size
@@ -478,12 +497,66 @@ private slots:
         QCOMPARE(f.form->FSizeMode, Normal);
         QCOMPARE(f.form->ClientArea->size(), QSize(386, 512));
         QCOMPARE(sizeMarks(*f.form), QString("010"));
+        QCOMPARE(sizesEnabled(*f.form), QString("110"));
         QVERIFY(insideScreen(*f.form));
         f.form.reset();
         QCOMPARE(sizeInStore(), stored >= 0 ? stored : Large);
     }
 
-    // A size the player chooses is kept and stored, fitting or not; a window too large for its
+    // The Size items whose window does not fit the screen are disabled, Small never; choosing a
+    // disabled item changes nothing.
+    void itemsEnabled_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("desk") << "Desk"
+                              << "111";
+        QTest::newRow("1366 x 768") << "Laptop"
+                                    << "110";
+    }
+    void itemsEnabled()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, enabled);
+        MainFormFixture f;
+        placeOn(*f.form, screen == "Desk" ? deskScreen() : laptopScreen());
+        QVERIFY(f.showActive());
+        QCOMPARE(f.form->screen()->name(), screen);
+        QCOMPARE(sizesEnabled(*f.form), enabled);
+        const int inUse = f.form->FSizeMode;
+        for (int mode = 0; mode < 3; ++mode) {
+            if (enabled[mode] == u'0') {
+                sizeItem(*f.form, mode)->trigger();
+                QCOMPARE(f.form->FSizeMode, inUse);
+            }
+        }
+    }
+
+    // The items follow the window to another screen and back; the size on show stays.
+    void itemsFollowTheScreen()
+    {
+        MainFormFixture f;
+        placeOn(*f.form, deskScreen());
+        QVERIFY(f.showActive());
+        QCOMPARE(f.form->FSizeMode, Large);
+        QCOMPARE(sizesEnabled(*f.form), QString("111"));
+        f.form->windowHandle()->setScreen(laptopScreen());
+        QCOMPARE(f.form->screen(), laptopScreen());
+        QCOMPARE(sizesEnabled(*f.form), QString("110"));
+        QCOMPARE(f.form->FSizeMode, Large);
+        QCOMPARE(sizeMarks(*f.form), QString("001"));
+        f.form->MMLargeItem->trigger();
+        QCOMPARE(f.form->FSizeMode, Normal);
+        f.form->windowHandle()->setScreen(deskScreen());
+        QCOMPARE(sizesEnabled(*f.form), QString("111"));
+        f.form->MMXLargeItem->trigger();
+        QCOMPARE(f.form->FSizeMode, Large);
+        f.form.reset();
+        QCOMPARE(sizeInStore(), Large);
+    }
+
+    // A size the player chooses is kept and stored, fitting or not (its item is disabled on a
+    // screen too small for it, so here the handler is called); a window too large for its
     // screen is placed with its title bar and left edge on the usable area.
     void chosenSizeKept()
     {
@@ -493,7 +566,7 @@ private slots:
         placeOn(*f.form, laptop);
         QVERIFY(f.showActive());
         QCOMPARE(f.form->FSizeMode, Normal);
-        f.form->MMXLargeItem->trigger();
+        f.form->MMXLargeItemClick();
         QCOMPARE(f.form->FSizeMode, Large);
         QCOMPARE(f.form->ClientArea->size(), QSize(589, 812));
         const QRect available = laptop->availableGeometry();

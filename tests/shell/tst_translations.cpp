@@ -6,11 +6,16 @@
 // translation holds no texts yet is skipped; one that holds some but not all fails.
 #include "desktop/help_viewer.h"
 #include "desktop/translations.h"
+#include "shell/about_form.h"
+#include "scores/hs_form.h"
+#include "widgets/image.h"
 #include "main_form_fixture.h"
 #include "scores/hs_form.h"
 #include "scores/new_score_form.h"
 #include "shell/about_form.h"
 #include "test_registry.h"
+#include "desktop/translations.h"
+#include "shell/window_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -311,6 +317,76 @@ private slots:
                         + "\" share " + key.toString()));
                 taken.insert(key, text);
             }
+        }
+    }
+
+    // Beside the well, in every size: each heading ends where its number ends, its word whole
+    // in its box; the heading over the next piece is centred where the English one is; the
+    // signs stand where the English ones do and show the language's words, not the English.
+    void panelInLanguage_data() { languages(); }
+    void panelInLanguage()
+    {
+        QFETCH(QString, language);
+        struct Place
+        {
+            QRect box;
+            QImage sign;
+        };
+        QHash<QString, Place> english;
+        const auto panel = [](QHash<QString, Place> &places) {
+            forEachLayout([&places](QWidget *root, const QString &layout) {
+                auto *form = qobject_cast<TMainForm *>(root);
+                if (!form)
+                    return;
+                for (const SignRow &row : Signs) {
+                    TImage *sign = form->*row.sign;
+                    places.insert(layout + row.name, {sign->geometry(), sign->grab().toImage()});
+                }
+                places.insert(layout + "NextLabel", {form->NextLabel->geometry(), {}});
+            });
+        };
+        panel(english);
+        if (!useLanguage(language))
+            return;
+        QHash<QString, Place> translated;
+        panel(translated);
+        forEachLayout([&](QWidget *root, const QString &layout) {
+            auto *form = qobject_cast<TMainForm *>(root);
+            if (!form)
+                return;
+            for (const HeadingRow &row : Headings) {
+                const QLabel *heading = form->*row.heading;
+                const QLabel *value = form->*row.value;
+                const QString where = layout + ": " + row.headingName;
+                QVERIFY2(heading->geometry().right() == value->geometry().right(),
+                    qPrintable(where + " does not end where its number ends"));
+                // A word the language shares with English ("Level") keeps the English box.
+                if (heading->text() != QLatin1String(row.caption)) {
+                    QCOMPARE(heading->geometry().left(), value->geometry().left());
+                    QVERIFY2(heading->alignment() & Qt::AlignRight, qPrintable(where));
+                }
+                QVERIFY2(QFontMetrics(heading->font()).horizontalAdvance(heading->text())
+                        <= heading->contentsRect().width(),
+                    qPrintable(where + ": \"" + heading->text() + "\" is cut off"));
+            }
+            const QRect next = form->NextLabel->geometry();
+            const QRect englishNext = english.value(layout + "NextLabel").box;
+            QCOMPARE(next.width(), ValueSize.width);
+            QVERIFY2(qAbs(2 * next.center().x() - 2 * englishNext.center().x()) <= 1,
+                qPrintable(layout + ": the heading over the next piece is off its centre"));
+            QVERIFY(form->NextLabel->alignment() & Qt::AlignHCenter);
+        });
+        for (const SignRow &row : Signs) {
+            for (const QString layout : {"Small", "Normal", "Large"}) {
+                const Place shown = translated.value(layout + row.name);
+                const Place englishSign = english.value(layout + row.name);
+                QCOMPARE(shown.box, englishSign.box);
+                QVERIFY2(shown.sign != englishSign.sign,
+                    qPrintable(layout + ": " + row.name + " is the English picture"));
+            }
+            QCOMPARE(
+                QImage(SignResource(row, language)).size(), QSize(row.size.width, row.size.height));
+            QVERIFY(SignResource(row, language) != QLatin1String(row.resource));
         }
     }
 

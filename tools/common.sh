@@ -3,14 +3,14 @@
 # shellcheck shell=bash
 
 # What the game needs to build, run and test (the end-to-end tests use a window manager, a tray
-# host, a sound server and a local web server; the Linguist tools make the translations, and
-# Qt's own translations say its standard buttons in the player's language; SDL builds the gamepad
-# module and makes the tests' virtual pads).
+# host, a sound server, a local web server and a sandbox, bubblewrap; the Linguist tools make the
+# translations, and Qt's own translations say its standard buttons in the player's language; SDL
+# builds the gamepad module and makes the tests' virtual pads).
 STAKKO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n libx11-dev libsdl2-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-wine fonts-dejavu-core
     openbox trayer pulseaudio pulseaudio-utils sox python3
-    qt6-wayland dbus xfce4-panel sway xwayland waybar wtype grim)
+    qt6-wayland dbus xfce4-panel sway xwayland waybar wtype grim bubblewrap)
 # What CI needs besides: the fuzzing compiler and the package tools and checkers (devscripts for
 # hardening-check).
 STAKKO_CI_PACKAGES=(clang libclang-rt-14-dev dpkg-dev file lintian devscripts desktop-file-utils

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End-to-end: the game as a sandboxed desktop application, under bwrap, laid out as a Flatpak
+# runs one. The built game is installed with `cmake --install --prefix /app` into a scratch tree,
+# bound read-only at /app; the host's /usr stands in for the runtime, without Wine's fonts, and
+# the game's font sits under /app/share/fonts, which the runtime's fontconfig searches. Each copy
+# has a fresh home with the settings under ~/.var/app/<id>/config, a private /run/user/<uid> of
+# its own (tmpfs) in which only the app's shared folder ($XDG_RUNTIME_DIR/app/<id>), the session
+# bus and the sound server's socket are bound, its own process and network namespaces, and the X
+# server's socket. Checked: the game runs /app/bin/stakko, draws in the font from /app, loads its
+# sound module (and plays through the bound PulseAudio socket) and its network module from
+# /app/lib, F1 opens the help, LANGUAGE=de shows it in German, SIGTERM saves the table under
+# ~/.var/app/..., and a second start of the app brings the first back and ends with status 0.
+# Usage: e2e_sandbox.sh path/to/stakko (its build folder is found above it). Exits 77 (skipped)
+# when bwrap cannot make a sandbox here (no user namespaces) or a tool is missing.
+set -uo pipefail
+game=${1:?usage: e2e_sandbox.sh path/to/stakko}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
+stakko_skip_without bwrap cmake Xvfb xdotool xwininfo xprop openbox import convert \
+    dbus-daemon pulseaudio pactl
+bwrap --ro-bind / / --unshare-pid --unshare-net true 2>/dev/null \
+    || { echo "skipped: bwrap cannot make a sandbox here"; exit 77; }
+
+app_id=com.venmoor.Stakko
+build=$(dirname "$game")
+while [ ! -f "$build/CMakeCache.txt" ]; do
+    [ "$build" = / ] && { echo "skipped: no build folder above $game"; exit 77; }
+    build=$(dirname "$build")
+done
+tahoma=/usr/share/wine/fonts
+[ -f "$tahoma/tahoma.ttf" ] && [ -f "$tahoma/tahomabd.ttf" ] \
+    || { echo "skipped: Wine's Tahoma (fonts-wine) is not installed"; exit 77; }
+
+stakko_scratch
+stakko_logs=("$scratch/game.log" "$scratch/pulse.log" "$scratch/bus.log")
+uid=$(id -u)
+run="/run/user/$uid"
+
+# The app: the install tree at /app, with the game's font as the manifest installs it.
+DESTDIR="$scratch/tree" cmake --install "$build" --prefix /app >"$scratch/install.log" 2>&1 \
+    || { cat "$scratch/install.log"; fail "cmake --install did not install the game"; }
+mkdir -p "$scratch/tree/app/share/fonts"
+cp "$tahoma/tahoma.ttf" "$tahoma/tahomabd.ttf" "$scratch/tree/app/share/fonts/"
+# The runtime's fontconfig: the host's, with /app/share/fonts among its folders.
+cp -a /etc/fonts "$scratch/fonts"
+cat >"$scratch/fonts/conf.d/50-app-fonts.conf" <<'EOF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/app/share/fonts</dir></fontconfig>
+EOF
+# What the app's copies share: its folder in the runtime folder, the session bus, the sound
+# server's socket.
+mkdir -m 700 "$scratch/app-runtime"
+
+stakko_start_xvfb 1024x900x24 || fail "Xvfb did not start"
+stakko_start_wm || fail "no window manager"
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$scratch/bus" >>"$scratch/bus.log" 2>&1 &
+stakko_pids+=($!)
+stakko_until 50 test -S "$scratch/bus" || fail "the session bus did not start"
+pulse_socket="$XDG_RUNTIME_DIR/pulse/native"
+HOME="$scratch" DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
+    -L module-native-protocol-unix -L "module-null-sink sink_name=stakko_check" \
+    >"$scratch/pulse.log" 2>&1 &
+stakko_pids+=($!)
+export PULSE_SERVER="unix:$pulse_socket"
+stakko_until 50 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+
+# Starts one copy of the app in a sandbox of its own, home $1 (made fresh if new), with the
+# environment after it (NAME=value ...). Sets game_pid to the game's own process (the first child
+# of the sandbox's init), and sandbox_pid to bwrap's.
+start_sandboxed() {
+    local home=$1 info="$scratch/info.$RANDOM" init= env=() var
+    shift
+    mkdir -p "$home/.var/app/$app_id"/{config,data,cache}
+    for var; do env+=(--setenv "${var%%=*}" "${var#*=}"); done
+    local etc=()
+    for var in /etc/ld.so.cache /etc/passwd /etc/group /etc/machine-id /etc/localtime; do
+        [ -e "$var" ] && etc+=(--ro-bind "$var" "$var")
+    done
+    bwrap --unshare-pid --unshare-net --unshare-ipc --die-with-parent --clearenv \
+        --ro-bind /usr /usr --tmpfs /usr/share/wine \
+        --symlink usr/lib /lib --symlink usr/lib64 /lib64 --symlink usr/bin /bin --symlink usr/sbin /sbin \
+        "${etc[@]}" --ro-bind "$scratch/fonts" /etc/fonts \
+        --ro-bind "$scratch/tree/app" /app \
+        --proc /proc --dev /dev --tmpfs /tmp --ro-bind /tmp/.X11-unix /tmp/.X11-unix \
+        --bind "$home" /home/player \
+        --tmpfs /run --perms 0700 --dir "$run" \
+        --bind "$scratch/app-runtime" "$run/app/$app_id" \
+        --bind "$scratch/bus" "$run/bus" --ro-bind "$pulse_socket" "$run/pulse/native" \
+        --info-fd 3 \
+        --setenv PATH /app/bin:/usr/bin --setenv HOME /home/player \
+        --setenv DISPLAY "$DISPLAY" --setenv FLATPAK_ID "$app_id" \
+        --setenv XDG_RUNTIME_DIR "$run" \
+        --setenv XDG_CONFIG_HOME "/home/player/.var/app/$app_id/config" \
+        --setenv XDG_DATA_HOME "/home/player/.var/app/$app_id/data" \
+        --setenv XDG_CACHE_HOME "/home/player/.var/app/$app_id/cache" \
+        --setenv DBUS_SESSION_BUS_ADDRESS "unix:path=$run/bus" \
+        --setenv PULSE_SERVER "unix:$run/pulse/native" \
+        --setenv LANGUAGE en "${env[@]}" \
+        /app/bin/stakko 3>"$info" >>"$scratch/game.log" 2>&1 &
+    sandbox_pid=$!
+    stakko_pids+=("$sandbox_pid")
+    sandbox_init() { init=$(grep -o '"child-pid": *[0-9]*' "$info" | grep -o '[0-9]*$'); [ -n "$init" ]; }
+    stakko_until 50 sandbox_init || fail "bwrap reported no sandbox"
+    game_child() { game_pid=$(cut -d' ' -f1 "/proc/$init/task/$init/children" 2>/dev/null); [ -n "$game_pid" ]; }
+    stakko_until 50 game_child || fail "the sandbox started no game"
+}
+# Whether the game maps a file whose path matches $1 (the files it has open as the sandbox sees
+# them).
+maps() { grep -q "$1" "/proc/$game_pid/maps" 2>/dev/null; }
+# The number of visible windows titled $1.
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -c .; }
+has_windows() { [ "$(windows_titled "$1")" -eq "$2" ]; }
+wm_state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
+# Pixels of the help's heading blue in window $1.
+heading_pixels() {
+    import -window "$1" "$scratch/viewer.png"
+    convert "$scratch/viewer.png" -fill black -fuzz 8% +opaque 'rgb(66,107,239)' -fill white \
+        -fuzz 8% -opaque 'rgb(66,107,239)' -format '%[fx:int(mean*w*h)]' info:
+}
+page_shown() { [ "$(heading_pixels "$1")" -gt 100 ]; }
+end_with_sigterm() {
+    kill -TERM "$game_pid"
+    stakko_until 100 stakko_ended "$sandbox_pid" || fail "SIGTERM did not end the sandboxed game"
+    wait "$sandbox_pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the sandboxed game ended with $status after SIGTERM"
+}
+
+home="$scratch/home"
+start_sandboxed "$home"
+window=$(stakko_wait_for_window) || fail "the sandboxed game's window did not appear"
+[ "$(readlink "/proc/$game_pid/exe")" = /app/bin/stakko ] \
+    || fail "the sandbox runs $(readlink "/proc/$game_pid/exe"), not /app/bin/stakko"
+stakko_until 50 maps '/app/share/fonts/tahoma' || fail "the game did not draw in the font from /app"
+maps '/usr/share/wine' && fail "the game read Wine's folder, which the sandbox hides"
+echo "started from /app/bin/stakko; font: $(grep -o '/app/share/fonts/[^ ]*' "/proc/$game_pid/maps" | sort -u | tr '\n' ' ')"
+
+# The help.
+xdotool windowfocus --sync "$window" key F1
+viewer=$(stakko_wait_for_window 'Stakko Help.*' 50) || fail "F1 opened no help viewer"
+stakko_until 50 page_shown "$viewer" || fail "the viewer does not show the help's main page"
+xdotool windowfocus --sync "$window"
+echo "F1: the help viewer shows the main page"
+
+# The network module: the update check loads it from /app/lib and, with no network in the
+# sandbox, ends in its box.
+xdotool windowfocus --sync "$window" key alt+h
+stakko_until 50 has_windows Stakko 1 || fail "the window went"
+xdotool key u
+stakko_until 150 has_windows Stakko 2 || fail "Check for Updates showed no box"
+maps '/app/lib/stakko/libstakko_network.so' || fail "the update check loaded no network module from /app/lib"
+box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -vx "$window" | head -n 1)
+xdotool windowfocus --sync "$box" key Return
+stakko_until 50 has_windows Stakko 1 || fail "Return did not close the update check's box"
+echo "update check: network module from /app/lib, box shown"
+
+# Sound on, a new game and a dropped piece: the sound module from /app/lib plays through the
+# bound socket.
+xdotool windowfocus --sync "$window" key alt+o
+xdotool key s
+xdotool windowfocus --sync "$window" key F2 space
+stakko_until 50 maps '/app/lib/stakko/libstakko_sound.so' || fail "no sound module from /app/lib"
+pulse_client() { pactl list clients 2>/dev/null | grep -q 'application.process.binary = "stakko"'; }
+stakko_until 50 pulse_client || fail "the game did not reach the sound server"
+echo "sound: module from /app/lib, connected to the sound server"
+
+# SIGTERM saves the table under ~/.var/app/<id>/config.
+settings="$home/.var/app/$app_id/config/Venmoor/Stakko.reg"
+end_with_sigterm
+[ -f "$settings" ] || fail "SIGTERM saved no settings under ~/.var/app/$app_id/config"
+stakko_settings_text "$settings" | grep -q '^"Sound"=dword:00000001' || fail "the saved settings lost the sound option"
+echo "SIGTERM: saved $settings"
+
+# German: the help viewer's title and page.
+start_sandboxed "$home" LANGUAGE=de
+window=$(stakko_wait_for_window) || fail "the German game's window did not appear"
+xdotool windowfocus --sync "$window" key F1
+viewer=$(stakko_wait_for_window 'Stakko-Hilfe.*' 50) || fail "LANGUAGE=de: F1 opened no German help"
+stakko_until 50 page_shown "$viewer" || fail "the German viewer shows no page"
+echo "LANGUAGE=de: the help viewer is \"$(xdotool getwindowname "$viewer")\""
+first=$game_pid first_sandbox=$sandbox_pid
+
+# A second start of the app, in a sandbox of its own with its own runtime folder, brings the first
+# back from minimised and ends with status 0.
+xdotool windowminimize --sync "$window"
+stakko_until 30 wm_state_is "$window" Iconic || fail "the window did not minimise"
+start_sandboxed "$home" LANGUAGE=de
+second_sandbox=$sandbox_pid
+stakko_until 100 stakko_ended "$second_sandbox" || fail "a second start in its own sandbox kept running (two copies)"
+wait "$second_sandbox"
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+stakko_until 30 wm_state_is "$window" Normal || fail "the second start did not bring the first back"
+echo "second start: the first copy is back, the second ended with 0"
+game_pid=$first sandbox_pid=$first_sandbox
+end_with_sigterm
+echo "PASS"

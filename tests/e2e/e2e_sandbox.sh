@@ -4,20 +4,25 @@
 # runs one. The built game is installed with `cmake --install --prefix /app` into a scratch tree,
 # bound read-only at /app; the host's /usr stands in for the runtime, without Wine's fonts, and
 # the game's font sits under /app/share/fonts, which the runtime's fontconfig searches. Each copy
-# has a fresh home with the settings under ~/.var/app/<id>/config, a private /run/user/<uid> of
-# its own (tmpfs) in which only the app's shared folder ($XDG_RUNTIME_DIR/app/<id>), the session
-# bus and the sound server's socket are bound, its own process and network namespaces, and the X
-# server's socket. Checked: the game runs /app/bin/stakko, draws in the font from /app, loads its
-# sound module (and plays through the bound PulseAudio socket) and its network module from
-# /app/lib, F1 opens the help, LANGUAGE=de shows it in German, SIGTERM saves the table under
-# ~/.var/app/..., and a second start of the app brings the first back and ends with status 0.
+# has a fresh home with the settings under ~/.var/app/<id>/config, its own process and network
+# namespaces, the X server's socket, and a private /run/user/<uid> (tmpfs) in which only the
+# app's shared folder ($XDG_RUNTIME_DIR/app/<id>), the session bus, the sound server's socket and
+# the app's flatpak-info are bound (Qt looks for that file there, as for /.flatpak-info, to know
+# it is in a Flatpak). Checked: the game runs /app/bin/stakko and draws in the font from /app; it
+# loads its network module (the update check) and its sound module from /app/lib and plays
+# through the bound socket; F1 opens the help; the games page goes to the desktop portal's OpenURI
+# on the bus (none answers here, so the game shows its box with the address); minimised to the
+# tray, its StatusNotifier item registers with a panel's watcher under the game's unique bus name
+# and owns no other (the manifest asks only to talk to the watcher); SIGTERM saves the table under
+# ~/.var/app/<id>/config; LANGUAGE=de shows the help in German; and a second start of the app, in
+# a sandbox of its own, brings the first back and ends with status 0.
 # Usage: e2e_sandbox.sh path/to/stakko (its build folder is found above it). Exits 77 (skipped)
 # when bwrap cannot make a sandbox here (no user namespaces) or a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_sandbox.sh path/to/stakko}
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 stakko_skip_without bwrap cmake Xvfb xdotool xwininfo xprop openbox import convert \
-    dbus-daemon pulseaudio pactl
+    dbus-daemon dbus-send dbus-monitor xfce4-panel pulseaudio pactl
 bwrap --ro-bind / / --unshare-pid --unshare-net true 2>/dev/null \
     || { echo "skipped: bwrap cannot make a sandbox here"; exit 77; }
 
@@ -32,7 +37,11 @@ tahoma=/usr/share/wine/fonts
     || { echo "skipped: Wine's Tahoma (fonts-wine) is not installed"; exit 77; }
 
 stakko_scratch
-stakko_logs=("$scratch/game.log" "$scratch/pulse.log" "$scratch/bus.log")
+stakko_logs=("$scratch/game.log" "$scratch/pulse.log" "$scratch/bus.log" "$scratch/panel.log")
+# The panel's toolkit keeps caches and state under the home folder: the scratch one.
+export HOME="$scratch/panel-home" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data"
+mkdir -p "$HOME"
+printf '[Application]\nname=com.venmoor.Stakko\n' >"$scratch/flatpak-info"
 uid=$(id -u)
 run="/run/user/$uid"
 
@@ -57,8 +66,11 @@ stakko_start_wm || fail "no window manager"
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$scratch/bus" >>"$scratch/bus.log" 2>&1 &
 stakko_pids+=($!)
 stakko_until 50 test -S "$scratch/bus" || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus"
+dbus-monitor "interface='org.freedesktop.portal.OpenURI'" >"$scratch/portal.log" 2>&1 &
+stakko_pids+=($!)
 pulse_socket="$XDG_RUNTIME_DIR/pulse/native"
-HOME="$scratch" DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
+HOME="$scratch" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
     -L module-native-protocol-unix -L "module-null-sink sink_name=stakko_check" \
     >"$scratch/pulse.log" 2>&1 &
 stakko_pids+=($!)
@@ -81,12 +93,13 @@ start_sandboxed() {
         --ro-bind /usr /usr --tmpfs /usr/share/wine \
         --symlink usr/lib /lib --symlink usr/lib64 /lib64 --symlink usr/bin /bin --symlink usr/sbin /sbin \
         "${etc[@]}" --ro-bind "$scratch/fonts" /etc/fonts \
-        --ro-bind "$scratch/tree/app" /app \
+        --ro-bind "$scratch/tree/app" /app --ro-bind "$scratch/flatpak-info" /.flatpak-info \
         --proc /proc --dev /dev --tmpfs /tmp --ro-bind /tmp/.X11-unix /tmp/.X11-unix \
         --bind "$home" /home/player \
         --tmpfs /run --perms 0700 --dir "$run" \
         --bind "$scratch/app-runtime" "$run/app/$app_id" \
         --bind "$scratch/bus" "$run/bus" --ro-bind "$pulse_socket" "$run/pulse/native" \
+        --ro-bind "$scratch/flatpak-info" "$run/flatpak-info" \
         --info-fd 3 \
         --setenv PATH /app/bin:/usr/bin --setenv HOME /home/player \
         --setenv DISPLAY "$DISPLAY" --setenv FLATPAK_ID "$app_id" \
@@ -165,11 +178,75 @@ pulse_client() { pactl list clients 2>/dev/null | grep -q 'application.process.b
 stakko_until 50 pulse_client || fail "the game did not reach the sound server"
 echo "sound: module from /app/lib, connected to the sound server"
 
+# The games page, the About box's link: Qt in a Flatpak hands it to the desktop portal.
+xdotool windowfocus --sync "$window" key alt+h
+stakko_until 50 has_windows Stakko 1 || fail "the window went"
+xdotool key a
+about_box() { xwininfo -root -tree | awk '/ 400x325\+/ && !n++ {print $1} END {exit n == 0}'; }
+about=$(stakko_until 50 about_box) || fail "no About box"
+read -r x y < <(xwininfo -id "$about" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+xdotool mousemove $((x + 34)) $((y + 244)) click 1
+portal_asked() { grep -A8 'member=OpenURI' "$scratch/portal.log" | grep -q 'string "http'; }
+stakko_until 50 portal_asked || fail "the games page did not go to the portal's OpenURI"
+# No portal answers on this bus: the game tells the page's address in its box instead.
+new_box() { xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | grep -vx -e "$window" -e "$about" | head -n 1 | grep .; }
+box=$(stakko_until 50 new_box) || fail "with no portal answering, the game showed no box"
+xdotool windowfocus --sync "$box" key Return
+stakko_until 50 eval '! new_box >/dev/null' || fail "Return did not close the box"
+xdotool windowfocus --sync "$about" key Escape
+about_gone() { ! xwininfo -root -tree | grep ' 400x325+' | grep -q "^ *$about "; }
+stakko_until 50 about_gone || fail "Escape did not close the About box"
+echo "games page: $(grep -A8 'member=OpenURI' "$scratch/portal.log" | grep -o 'string "http[^"]*"') sent to the portal"
+
+# The tray: a panel with a status tray on the shared bus; minimised with "Minimize to Tray" on,
+# the game's item registers with the panel's watcher.
+panel_config="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+mkdir -p "$panel_config"
+cat >"$panel_config/xfce4-panel.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+EOF
+xfce4-panel --disable-wm-check >>"$scratch/panel.log" 2>&1 &
+stakko_pids+=($!)
+stakko_until 100 stakko_sni_host_registered || fail "the panel's status tray did not register"
+xdotool windowfocus --sync "$window" key alt+o
+xdotool key m
+stakko_until 50 has_windows Stakko 1 || fail "the Options menu did not close"
+xdotool windowminimize "$window"
+item=$(stakko_until 80 stakko_sni_item) || fail "minimised to the tray, the game registered no item"
+# Qt registers the item under its connection's own unique name and owns no other: in a Flatpak,
+# whose bus proxy lets an app own only the names it is given, the watcher is all it needs.
+[[ "${item%%/*}" == :* ]] || fail "the item is registered as $item, not under the game's unique name"
+names=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.ListNames)
+[[ "$names" != *org.kde.StatusNotifierItem* ]] || fail "the game owns a StatusNotifierItem name: $names"
+dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0 || fail "Activate could not be sent"
+viewable() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+stakko_until 50 viewable || fail "Activate did not bring the window back from the tray"
+xdotool windowfocus --sync "$window" key alt+o
+xdotool key m
+echo "tray: item $item registered; Activate brought the window back"
+
 # SIGTERM saves the table under ~/.var/app/<id>/config.
 settings="$home/.var/app/$app_id/config/Venmoor/Stakko.reg"
 end_with_sigterm
 [ -f "$settings" ] || fail "SIGTERM saved no settings under ~/.var/app/$app_id/config"
 stakko_settings_text "$settings" | grep -q '^"Sound"=dword:00000001' || fail "the saved settings lost the sound option"
+stakko_settings_text "$settings" | grep -q '^"Tray"=dword:00000000' || fail "the tray option was not saved off"
 echo "SIGTERM: saved $settings"
 
 # German: the help viewer's title and page.

@@ -187,6 +187,10 @@ Její adresa je %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Nepodařilo se otevřít klíč %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>Soubor %1 se během hry změnil. V původní podobě je uchován v %2 a možnosti a nejlepší výsledky této hry jsou uloženy na jeho místo.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Její adresa je %1</translation>
         <translation>proměnná XDG_RUNTIME_DIR není nastavena</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 nelze spustit: nenašla se soukromá složka, ve které by šlo zajistit, že běží jen jedna kopie (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 nelze spustit: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 už běží, ale neodpovídá.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 nenašel soukromou složku pro soket, přes který ho další spuštění přivede do popředí (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 už běží se stejným nastavením, ale toto spuštění se k němu nemůže dostat, aby ho přivedlo do popředí. Přepněte se do běžící hry, nebo ji ukončete a spusťte znovu.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Ihre Adresse ist %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Der Schlüssel %1 konnte nicht geöffnet werden (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 wurde geändert, während das Spiel lief. Die Datei ist, wie sie war, in %2 aufbewahrt; die Optionen und Einträge der Bestenliste dieses Spiels werden an ihrer Stelle gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Ihre Adresse ist %1</translation>
         <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 kann nicht starten: Es fand keinen privaten Ordner, in dem es sicherstellen kann, dass es nur einmal läuft (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 kann nicht starten: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 läuft bereits, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 fand keinen privaten Ordner für den Socket, über den ein späterer Start es in den Vordergrund holt (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 läuft bereits mit denselben Einstellungen, aber dieser Start kann es nicht erreichen, um es in den Vordergrund zu holen. Wechseln Sie zum laufenden Spiel, oder beenden Sie es und starten Sie erneut.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Su dirección es %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>No se pudo abrir la clave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 se modificó mientras el juego estaba abierto. El archivo se conserva tal como estaba en %2, y las opciones y mejores puntuaciones de este juego se guardan en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Su dirección es %1</translation>
         <translation>XDG_RUNTIME_DIR no está definida</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 no puede iniciarse: no encontró ninguna carpeta privada en la que asegurarse de que solo se ejecuta una copia (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 no puede iniciarse: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 ya se está ejecutando, pero no responde.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 no encontró ninguna carpeta privada para el socket por el que un inicio posterior lo trae al frente (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 ya se está ejecutando con la misma configuración, pero este inicio no puede alcanzarlo para traerlo al frente. Cambie al juego en curso, o ciérrelo y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Son adresse est %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Impossible d&apos;ouvrir la clé %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 a été modifié pendant que le jeu était ouvert. Le fichier est conservé tel qu&apos;il était dans %2, et les options et les meilleurs scores de cette partie sont enregistrés à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Son adresse est %1</translation>
         <translation>XDG_RUNTIME_DIR n&apos;est pas défini</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 ne peut pas démarrer&#xa0;: il n&apos;a trouvé aucun dossier privé où s&apos;assurer qu&apos;un seul exemplaire est lancé (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 ne peut pas démarrer&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 est déjà lancé mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 n&apos;a trouvé aucun dossier privé pour le socket par lequel un lancement ultérieur le ramène au premier plan (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 est déjà lancé avec les mêmes réglages, mais ce lancement ne peut pas l&apos;atteindre pour le ramener au premier plan. Passez au jeu en cours, ou quittez-le et relancez.</translation>
     </message>
 </context>
 <context>

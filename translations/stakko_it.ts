@@ -187,6 +187,10 @@ Il suo indirizzo è %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Impossibile aprire la chiave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 è stato modificato mentre il gioco era in corso. Il file è conservato com&apos;era in %2, e le opzioni e i migliori punteggi di questo gioco vengono salvati al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Il suo indirizzo è %1</translation>
         <translation>XDG_RUNTIME_DIR non è impostata</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 non può avviarsi: non ha trovato una cartella privata in cui assicurarsi che ne sia in esecuzione una sola copia (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 non può avviarsi: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 è già in esecuzione ma non risponde.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 non ha trovato alcuna cartella privata per il socket con cui un avvio successivo lo porta in primo piano (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 è già in esecuzione con le stesse impostazioni, ma questo avvio non può raggiungerlo per portarlo in primo piano. Passa al gioco in corso, oppure chiudilo e avvialo di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Het adres is %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Sleutel %1 kon niet worden geopend (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 is gewijzigd terwijl het spel liep. Het bestand is, zoals het was, bewaard in %2, en de opties en topscores van dit spel zijn in zijn plaats opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Het adres is %1</translation>
         <translation>XDG_RUNTIME_DIR is niet ingesteld</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 kan niet starten: er is geen privémap gevonden waarin het ervoor kan zorgen dat er maar één exemplaar draait (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 kan niet starten: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 draait al, maar reageert niet.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 vond geen privémap voor de socket waarmee een latere start het naar voren haalt (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 draait al met dezelfde instellingen, maar deze start kan het niet bereiken om het naar voren te halen. Ga naar het lopende spel, of sluit het en start opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Jej adres to %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Nie udało się otworzyć klucza %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>Plik %1 został zmieniony w czasie gry. W dotychczasowej postaci został zachowany jako %2, a opcje i najlepsze wyniki tej gry zapisano na jego miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Jej adres to %1</translation>
         <translation>zmienna XDG_RUNTIME_DIR nie jest ustawiona</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>Nie można uruchomić gry %1: nie znaleziono prywatnego katalogu, w którym dałoby się zapewnić, że działa tylko jedna kopia (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>Nie można uruchomić gry %1: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>Gra %1 jest już uruchomiona, ale nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 nie znalazł prywatnego folderu na gniazdo, przez które kolejne uruchomienie przywołuje grę na wierzch (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 już działa z tymi samymi ustawieniami, ale to uruchomienie nie może się z nim połączyć, aby przywołać go na wierzch. Przejdź do działającej gry albo ją zakończ i uruchom ponownie.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ O endereço dela é %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Falha ao abrir a chave %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 foi alterado enquanto o jogo estava aberto. O arquivo foi guardado como estava em %2, e as opções e os recordes deste jogo são salvos no lugar dele.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ O endereço dela é %1</translation>
         <translation>XDG_RUNTIME_DIR não está definida</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>O %1 não pode iniciar: não encontrou nenhuma pasta privada para garantir que só uma cópia esteja em execução (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>O %1 não pode iniciar: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>O %1 já está em execução, mas não responde.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>O %1 não encontrou nenhuma pasta privada para o socket pelo qual uma inicialização posterior o traz para a frente (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>O %1 já está em execução com as mesmas configurações, mas esta inicialização não consegue alcançá-lo para trazê-lo para a frente. Mude para o jogo em andamento, ou feche-o e inicie de novo.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Its address is %1</source>
         <source>Failed to open key %1 (%2)</source>
         <translation>Не удалось открыть раздел %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 был изменён, пока шла игра. Файл в прежнем виде сохранён в %2, а параметры и рекорды этой игры записаны на его место.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Its address is %1</source>
         <translation>переменная XDG_RUNTIME_DIR не задана</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>Не удаётся запустить %1: не найдена личная папка, в которой можно проследить, чтобы работала только одна копия (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>Не удаётся запустить %1: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>Игра %1 уже запущена, но не отвечает.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 не нашла личной папки для сокета, через который следующий запуск выводит игру на передний план (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 уже запущена с теми же настройками, но этот запуск не может до неё достучаться, чтобы вывести её на передний план. Перейдите к запущенной игре или закройте её и запустите снова.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Dess adress är %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>Det gick inte att öppna nyckeln %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 ändrades medan spelet var igång. Filen finns kvar som den var i %2, och alternativen och rekorden från det här spelet sparas i dess ställe.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Dess adress är %1</translation>
         <translation>XDG_RUNTIME_DIR är inte satt</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 kan inte starta: ingen privat mapp hittades där det går att se till att bara en kopia körs (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 kan inte starta: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 körs redan men svarar inte.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 hittade ingen privat mapp för den socket genom vilken en senare start tar fram spelet (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 körs redan med samma inställningar, men den här starten når det inte för att ta fram det. Byt till det spel som körs, eller avsluta det och starta igen.</translation>
     </message>
 </context>
 <context>

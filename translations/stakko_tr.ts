@@ -187,6 +187,10 @@ Sayfanın adresi: %1</translation>
         <source>Failed to open key %1 (%2)</source>
         <translation>%1 anahtarı açılamadı (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1, oyun açıkken değiştirildi. Dosya, olduğu gibi %2 içinde saklandı; bu oyunun seçenekleri ve rekorları onun yerine kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Sayfanın adresi: %1</translation>
         <translation>XDG_RUNTIME_DIR ayarlanmamış</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>%1 başlatılamıyor: yalnızca tek bir kopyanın çalıştığından emin olabileceği özel bir klasör bulamadı (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>%1 başlatılamıyor: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>%1 zaten çalışıyor ama yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1, sonraki bir başlatmanın onu öne getirdiği soket için özel bir klasör bulamadı (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 aynı ayarlarla zaten çalışıyor, ancak bu başlatma onu öne getirmek için ona ulaşamıyor. Çalışan oyuna geçin ya da onu kapatıp yeniden başlatın.</translation>
     </message>
 </context>
 <context>

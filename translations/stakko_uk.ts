@@ -187,6 +187,10 @@ Its address is %1</source>
         <source>Failed to open key %1 (%2)</source>
         <translation>Не вдалося відкрити розділ %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 was changed while the game was running. It is kept as it was in %2, and the options and high scores of this game are saved in its place.</source>
+        <translation>%1 було змінено, поки тривала гра. Файл у попередньому вигляді збережено в %2, а параметри й рекорди цієї гри записано на його місце.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -215,16 +219,20 @@ Its address is %1</source>
         <translation>змінну XDG_RUNTIME_DIR не задано</translation>
     </message>
     <message>
-        <source>%1 cannot start: it found no private folder in which to make sure that only one copy runs (%2).</source>
-        <translation>Не вдається запустити %1: не знайдено приватної теки, у якій можна простежити, щоб працювала лише одна копія (%2).</translation>
-    </message>
-    <message>
         <source>%1 cannot start: %2: %3</source>
         <translation>Не вдається запустити %1: %2: %3</translation>
     </message>
     <message>
         <source>%1 is already running but does not respond.</source>
         <translation>Гра %1 уже запущена, але не відповідає.</translation>
+    </message>
+    <message>
+        <source>%1 found no private folder for the socket through which a later start brings it to the front (%2).</source>
+        <translation>%1 не знайшла особистої теки для сокета, через який наступний запуск виводить гру на передній план (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is already running with the same settings, but this start cannot reach it to bring it to the front. Switch to the running game, or end it and start again.</source>
+        <translation>%1 уже запущена з тими самими налаштуваннями, але цей запуск не може до неї дістатися, щоб вивести її на передній план. Перейдіть до запущеної гри або закрийте її і запустіть знову.</translation>
     </message>
 </context>
 <context>

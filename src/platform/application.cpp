@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,14 @@ void ShowErrorMessage(const QString &message)
         QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void ShowFinalError(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+        qUtf8Printable(message));
+    std::fflush(stderr);
+    ShowErrorMessage(message);
 }
 
 void ShowException(const std::exception &error)

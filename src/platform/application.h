@@ -31,3 +31,6 @@ private:
 // The error box: the error's message, the application title as caption, an OK button.
 void ShowException(const std::exception &error);
 void ShowErrorMessage(const QString &message);
+// The error box for what the program says as it ends, its text written on standard error first:
+// at the end of a desktop session there may be no one to see the box.
+void ShowFinalError(const QString &message);

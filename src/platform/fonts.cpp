@@ -7,7 +7,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRawFont>
+#include <QStandardPaths>
 #include <QtEndian>
+
+namespace {
+const QString Family = QStringLiteral("Tahoma");
+} // namespace
 
 void RegisterGameFonts()
 {
@@ -15,16 +20,30 @@ void RegisterGameFonts()
     if (done)
         return;
     done = true;
-    for (const char *path :
-        {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    // A font of the family among the system's (fontconfig's): it serves as it is. Only the
+    // families of installed fonts count, not the names fontconfig stands another font in for.
+    if (QFontDatabase::families().contains(Family, Qt::CaseInsensitive))
+        return;
+    // Else Wine's compatible files, which distributions put in Wine's own folder of a data folder
+    // (Debian's fonts-wine: /usr/share/wine/fonts), where fontconfig does not look.
+    const QStringList wineFolders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory);
+    for (const QString &folder : wineFolders) {
+        const QString regular = folder + QStringLiteral("/tahoma.ttf");
+        if (!QFile::exists(regular))
+            continue;
+        QFontDatabase::addApplicationFont(regular);
+        const QString bold = folder + QStringLiteral("/tahomabd.ttf");
+        if (QFile::exists(bold))
+            QFontDatabase::addApplicationFont(bold);
+        return;
+    }
 }
 
 QFont TahomaFont(int pixelSize, bool bold, bool underline)
 {
     RegisterGameFonts();
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(Family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

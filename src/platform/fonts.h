@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's fonts: Tahoma where the system has the compatible files, a close sans otherwise, and
-// where label text sits in its box.
+// The game's fonts: Tahoma where the system has it (among its fonts, or Wine's compatible files in
+// Wine's folder), a close sans otherwise, and where label text sits in its box.
 #pragma once
 
 #include <QFont>
 
 class QLabel;
 
-// Registers the Tahoma-compatible regular and bold fonts once per process, when they exist.
+// Once per process: where the system's fonts have no Tahoma, registers Wine's compatible regular
+// and bold files, from the first data folder ($XDG_DATA_DIRS) whose wine/fonts holds them.
 void RegisterGameFonts();
 
 // Tahoma (or its fallback) at a pixel size: the one place the game's font is made.

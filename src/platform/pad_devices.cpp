@@ -72,9 +72,15 @@ bool PadDeviceWatch::lookNowAndWatch()
             connect(m_notifier, &QSocketNotifier::activated, this, &PadDeviceWatch::readNews);
         }
     }
+    return padThere();
+}
+
+bool PadDeviceWatch::padThere() const
+{
+    const QDir folder(m_folder);
     const QStringList devices = folder.entryList(QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : devices)
-        if (isDeviceName(name) && MayBePad(folder.filePath(name)))
+        if (isDeviceName(name) && m_mayBePad(folder.filePath(name)))
             return true;
     return false;
 }
@@ -83,6 +89,7 @@ void PadDeviceWatch::readNews()
 {
     alignas(inotify_event) char buffer[4096];
     bool mayBePad = false;
+    bool newsLost = false;
     for (;;) {
         const ssize_t length = read(m_news, buffer, sizeof buffer);
         if (length <= 0)
@@ -90,11 +97,16 @@ void PadDeviceWatch::readNews()
         for (ssize_t at = 0; at < length;) {
             const auto *news = reinterpret_cast<const inotify_event *>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + news->len);
+            if (news->mask & IN_Q_OVERFLOW)
+                newsLost = true;
             const QString name = news->len ? QFile::decodeName(news->name) : QString();
-            if (isDeviceName(name) && MayBePad(QDir(m_folder).filePath(name)))
+            if (isDeviceName(name) && m_mayBePad(QDir(m_folder).filePath(name)))
                 mayBePad = true;
         }
     }
+    // The queue ran over and later news was dropped, a new pad's perhaps: look at every file.
+    if (newsLost && !mayBePad)
+        mayBePad = padThere();
     if (mayBePad)
         emit padMayHaveCome();
 }

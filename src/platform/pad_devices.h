@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <functional>
 
 class QSocketNotifier;
 
@@ -28,16 +29,23 @@ public:
     ~PadDeviceWatch() override;
 
     // Whether a device there now may be a pad. If none, watches the folder, and signals
-    // padMayHaveCome once a file that comes or changes there may be one. False without the folder.
+    // padMayHaveCome once a file that comes or changes there may be one (or, when more changed
+    // at once than the system keeps news of, once the folder then holds one). False without the
+    // folder.
     bool lookNowAndWatch();
+
+    // Test hook: what takes a device file for one that may be a pad (MayBePad unless set).
+    void setPadTest(std::function<bool(const QString &)> mayBePad) { m_mayBePad = mayBePad; }
 
 signals:
     void padMayHaveCome();
 
 private:
     void readNews();
+    bool padThere() const;
 
     QString m_folder;
+    std::function<bool(const QString &)> m_mayBePad = MayBePad;
     int m_news = -1;
     QSocketNotifier *m_notifier = nullptr;
 };

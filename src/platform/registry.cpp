@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -417,26 +418,72 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-// 8-bit text: UTF-8 when it is valid UTF-8 (a sequence cut at the very end does not count),
-// otherwise Windows-1252.
+// Whether the bytes hold a sequence that UTF-8 would read as one character beyond ASCII (a lead
+// byte and its continuation bytes).
+bool holdsUtf8Sequence(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = quint8(bytes[i]);
+        const int more = lead >= 0xc2 && lead <= 0xdf ? 1
+            : lead >= 0xe0 && lead <= 0xef            ? 2
+            : lead >= 0xf0 && lead <= 0xf4            ? 3
+                                                      : 0;
+        if (more == 0 || i + more >= bytes.size())
+            continue;
+        bool sequence = true;
+        for (int k = 1; k <= more && sequence; ++k)
+            sequence = (quint8(bytes[i + k]) & 0xc0) == 0x80;
+        if (sequence)
+            return true;
+    }
+    return false;
+}
+
+// 8-bit text: UTF-8 when it is valid UTF-8, otherwise Windows-1252. Bytes that are not valid
+// UTF-8 yet hold UTF-8 characters (a UTF-8 file damaged or cut inside a character, a line in
+// UTF-8 added to a Windows-1252 file) are read as UTF-8, what is not replaced, and turn `whole`
+// false.
+QString from8Bit(QByteArrayView bytes, bool &whole)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    if (!holdsUtf8Sequence(bytes))
+        return fromWindows1252(bytes);
+    whole = false;
+    return text;
+}
+
 QString from8Bit(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? fromWindows1252(bytes) : text;
+    bool whole = true;
+    return from8Bit(bytes, whole);
 }
 
 // UTF-16 code units in the given byte order: a plain copy, byte-swapped where the order is not
-// the machine's (far quicker than a decoder on a file of megabytes). Text with unpaired
-// surrogates goes through the decoder, which replaces them, as for any text it reads.
-QString fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order)
+// the machine's (far quicker than a decoder on a file of megabytes). Unpaired surrogates are
+// replaced; they, and an odd byte left at the end, turn `whole` false.
+QString fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order, bool &whole)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized);
     if (order == QStringDecoder::Utf16LE)
         qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
     else
         qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
-    return text.isValidUtf16() ? text : QStringDecoder(order)(bytes);
+    whole = whole && bytes.size() % 2 == 0;
+    if (text.isValidUtf16())
+        return text;
+    whole = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair
+            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 // UTF-16 shows in where its NUL bytes fall: a registry file is mostly ASCII, and in UTF-16 each
@@ -464,8 +511,9 @@ std::optional<QStringDecoder::Encoding> utf16ByPattern(QByteArrayView bytes)
 }
 
 // The text of a key file: UTF-16 when the pattern of its NUL bytes says so, then as its
-// byte-order mark says (UTF-16 in either order, UTF-8); without one, 8-bit text.
-QString decodeFile(const QByteArray &bytes)
+// byte-order mark says (UTF-16 in either order, UTF-8); without one, 8-bit text. `whole` turns
+// false when some bytes do not decode as text of that form.
+QString decodeFile(const QByteArray &bytes, bool &whole)
 {
     const QByteArrayView view(bytes);
     const bool utf16Mark = view.startsWith("\xff\xfe") || view.startsWith("\xfe\xff");
@@ -476,15 +524,25 @@ QString decodeFile(const QByteArray &bytes)
         const bool fitsPattern = (view[0] != 0) == littleEndian && (view[1] != 0) != littleEndian;
         const auto markByte = [](char c) { return quint8(c) == 0xff || quint8(c) == 0xfe; };
         const bool mark = markByte(view[0]) || markByte(view[1]) || !fitsPattern;
-        return fromUtf16(view.sliced(mark ? 2 : 0), *order);
+        return fromUtf16(view.sliced(mark ? 2 : 0), *order, whole);
     }
     if (utf16Mark) {
         return fromUtf16(view.sliced(2),
-            view.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            view.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, whole);
     }
-    if (view.startsWith("\xef\xbb\xbf"))
-        return QStringDecoder(QStringDecoder::Utf8)(view.sliced(3));
-    return from8Bit(view);
+    if (view.startsWith("\xef\xbb\xbf")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(view.sliced(3));
+        whole = whole && !utf8.hasError();
+        return text;
+    }
+    return from8Bit(view, whole);
+}
+
+// What tells one file's contents from another's: a hash of the bytes read and the file's size.
+QByteArray digestOf(const QByteArray &bytes, qint64 size)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) + QByteArray::number(size);
 }
 
 // The file's bytes: what it holds, but no more than the limit. `cut` tells whether there was more.
@@ -557,6 +615,7 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
         }
     }
     m_lastError.clear();
+    m_digest.clear();
     const QString path = KeyFilePath(key);
     if (path.isEmpty())
         return false;
@@ -588,6 +647,7 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     m_path = path;
     m_target = target;
     m_cut = cut;
+    m_digest = digestOf(bytes, qMax(file.size(), qint64(bytes.size())));
     load(bytes);
     // A file the link leads to that holds nothing of ours is not a settings file: saves replace
     // the link in the settings folder instead, and that file stays as it is.
@@ -637,7 +697,7 @@ std::optional<TRegistry::Value> TRegistry::parseValue(QStringView line, Lines &m
     QString rhs = line.mid(pos).toString();
 
     Value value;
-    value.name = upToNul(*name);
+    value.name = *name;
     if (rhs.startsWith(u'"')) {
         qsizetype at = 0;
         const auto text = unquote(rhs, at);
@@ -679,16 +739,25 @@ std::optional<TRegistry::Value> TRegistry::parseValue(QStringView line, Lines &m
     return value;
 }
 
+namespace {
+// Blank: nothing but white space, or NUL characters (the holes of a sparse file, padding).
+bool blankLine(QStringView line)
+{
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace() || c.isNull(); });
+}
+} // namespace
+
 void TRegistry::load(const QByteArray &bytes)
 {
     m_values.clear();
     m_index.clear();
     m_sectionFound = false;
-    m_valueLines = 0;
-    m_valueLinesRead = 0;
-    const QString text = decodeFile(bytes);
+    m_unreadLines = 0;
+    m_repeatedValues = 0;
+    m_decodedWhole = true;
+    const QString text = decodeFile(bytes, m_decodedWhole);
     const QString wanted = sectionOf(m_key);
-    m_blank = QStringView(text).trimmed().isEmpty();
+    m_blank = blankLine(text);
 
     bool headerSeen = false;
     bool utf16Hex = false; // hex(2) data of version 5 files is UTF-16
@@ -696,7 +765,7 @@ void TRegistry::load(const QByteArray &bytes)
     Lines lines(text);
     while (!lines.atEnd()) {
         const QStringView t = lines.next().trimmed();
-        if (t.isEmpty() || t.startsWith(u';'))
+        if (blankLine(t) || t.startsWith(u';'))
             continue;
         if (!headerSeen) {
             headerSeen = true;
@@ -707,33 +776,53 @@ void TRegistry::load(const QByteArray &bytes)
                 continue;
             }
         }
-        if (t.startsWith(u'[')) {
-            // A line that is not a whole section name is damage, not the start of a section.
-            if (t.endsWith(u']')) {
-                inSection = sameSection(t.mid(1, t.size() - 2), wanted);
-                m_sectionFound = m_sectionFound || inSection;
-            }
+        if (t.startsWith(u'[') && t.endsWith(u']')) {
+            inSection = sameSection(t.mid(1, t.size() - 2), wanted);
+            m_sectionFound = m_sectionFound || inSection;
             continue;
         }
-        // A named value or a key's default value ("@="), read or not.
-        if (!t.startsWith(u'"') && !t.startsWith(u'@'))
+        // Outside the key's section only lines that look like values (a named value or a key's
+        // default value, "@=") count as unread: a save keeps nothing but the key's values.
+        // Inside it every line that is not read as a value is unread: damage, or a line a save
+        // would drop.
+        if (!inSection) {
+            m_unreadLines += t.startsWith(u'"') || t.startsWith(u'@');
             continue;
-        ++m_valueLines;
-        if (!inSection)
-            continue;
-        if (const auto value = parseValue(t, lines, utf16Hex)) {
-            ++m_valueLinesRead;
-            Value &stored = slot(value->name);
-            stored.kind = value->kind;
-            stored.text = value->text;
-            stored.number = value->number;
         }
+        const auto value = t.startsWith(u'"') ? parseValue(t, lines, utf16Hex) : std::nullopt;
+        if (!value) {
+            ++m_unreadLines;
+            continue;
+        }
+        // A NUL in a name or a text ends what is read of it: the rest is not read.
+        if (value->name.contains(QChar(u'\0')) || value->text.contains(QChar(u'\0')))
+            ++m_unreadLines;
+        const QString name = upToNul(value->name);
+        // Stored twice: the last one wins, as a registry import would have it.
+        m_repeatedValues += m_index.contains(name.toCaseFolded());
+        Value &stored = slot(name);
+        stored.kind = value->kind;
+        stored.text = value->text;
+        stored.number = value->number;
     }
 }
 
 bool TRegistry::ReadWhole() const
 {
-    return m_open && !m_cut && (m_sectionFound || m_blank) && m_valueLinesRead == m_valueLines;
+    return m_open && !m_cut && m_decodedWhole && (m_sectionFound || m_blank) && m_unreadLines == 0
+        && m_repeatedValues == 0;
+}
+
+QStringList TRegistry::GetValueNames() const
+{
+    QStringList names;
+    if (!m_open)
+        return names;
+    for (const Value &value : m_values) {
+        if (value.kind != Kind::Deleted)
+            names << value.name;
+    }
+    return names;
 }
 
 const TRegistry::Value *TRegistry::find(const QString &name) const
@@ -816,6 +905,16 @@ void TRegistry::WriteString(const QString &name, const QString &text)
     m_dirty = true;
 }
 
+bool TRegistry::DeleteValue(const QString &name)
+{
+    const Value *value = find(name);
+    if (!value)
+        return false;
+    m_values[m_index.value(name.toCaseFolded())].kind = Kind::Deleted;
+    m_dirty = true;
+    return true;
+}
+
 QByteArray TRegistry::serialize() const
 {
     QString out = u'[' + sectionOf(m_key) + QStringLiteral("]\r\n");
@@ -853,9 +952,12 @@ QByteArray TRegistry::serialize() const
 bool TRegistry::commit()
 {
     removeStaleTemporaries(QFileInfo(m_path).absolutePath());
-    const QString error = saveWhole(m_savePath, serialize());
-    if (error.isEmpty())
+    const QByteArray bytes = serialize();
+    const QString error = saveWhole(m_savePath, bytes);
+    if (error.isEmpty()) {
+        m_digest = digestOf(bytes, bytes.size());
         return true;
+    }
     m_lastError = QCoreApplication::translate("TRegistry", "Failed to write %1: %2")
                       .arg(QDir::toNativeSeparators(m_savePath), error);
     return false;

@@ -27,7 +27,7 @@
 // value is missing. A file without a header is still read (its section and value lines count);
 // when a value appears twice the last one wins, as a registry import would have it. At most the
 // first ReadingLimit bytes of a file are read (ours holds a few kilobytes). ReadWhole() tells
-// whether anything the file holds was left unread.
+// whether anything the file holds was left unread, or read in a way a save would change.
 //
 // Writes are made in memory; CloseKey writes the whole file at once into a temporary file
 // <file>.<process id>.stakko-temp beside it, syncs it to the disk and only then renames it over
@@ -79,6 +79,8 @@ public:
     bool KeyExists(const QString &key) const;
 
     bool ValueExists(const QString &name) const;
+    // The names of the open key's values, as the file spells them, in the file's order.
+    QStringList GetValueNames() const;
     // A REG_DWORD value; raises when the value is missing or of another type.
     qint32 ReadInteger(const QString &name) const;
     bool ReadBool(const QString &name) const; // ReadInteger(name) != 0
@@ -90,16 +92,20 @@ public:
     void WriteInteger(const QString &name, qint32 value);
     void WriteBool(const QString &name, bool value); // a REG_DWORD 0 or 1
     void WriteString(const QString &name, const QString &value); // text up to its first NUL
+    // Removes a value of the open key; false when there is no such value.
+    bool DeleteValue(const QString &name);
 
     // Closes the key. If anything was written, the key's file is replaced as a whole; false when
     // that failed (LastError() says why), and the file then keeps its previous contents.
     bool CloseKey();
     QString LastError() const { return m_lastError; }
 
-    // What opening read of the key's file. ReadWhole: the file was read to its end, holds the
-    // key's section (or nothing but blanks), and every line that looks like a value (one that
-    // starts with a quote or '@', in any section) was read as a value of the key; otherwise a
-    // save would lose what was not read. FileCut: the file is larger than ReadingLimit.
+    // What opening read of the key's file. ReadWhole: the file was read to its end and decoded
+    // whole (no odd byte of UTF-16, no invalid sequence), holds the key's section (or nothing but
+    // blanks), every line of that section that is not blank or a comment was read as a value of
+    // the key, with no NUL cutting its name or text short and no value stored twice, and no line
+    // of another section looks like a value (starts with a quote or '@'); otherwise a save would
+    // lose or change what was not read. FileCut: the file is larger than ReadingLimit.
     bool ReadWhole() const;
     bool HasSection() const { return m_open && m_sectionFound; }
     bool FileCut() const { return m_open && m_cut; }
@@ -108,6 +114,11 @@ public:
     // Whether a save replaces FilePath() (false: it replaces the link to a file that is not a
     // settings file).
     bool SavesOverFile() const { return m_open && m_savePath == m_target; }
+
+    // What tells the contents of the key's file apart (a hash of its bytes and its size) as the
+    // last OpenKey read it or the last CloseKey wrote it; empty when OpenKey found no file. It
+    // stays after CloseKey.
+    QByteArray FileDigest() const { return m_digest; }
 
     // Keeps a copy of the open key's file as it is now (its first ReadingLimit bytes) in the
     // settings folder, as <file>.bak or, when that name holds something else, <file>.2.bak,
@@ -170,8 +181,10 @@ private:
     bool m_cut = false;
     bool m_sectionFound = false;
     bool m_blank = false;
-    qsizetype m_valueLines = 0;
-    qsizetype m_valueLinesRead = 0;
+    bool m_decodedWhole = true;
+    qsizetype m_unreadLines = 0;
+    qsizetype m_repeatedValues = 0;
+    QByteArray m_digest;
     QString m_lastError;
     std::vector<Value> m_values;
     QHash<QString, std::size_t> m_index; // case-folded name -> position in m_values

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One copy per user: a lock held for the process's life and a Unix socket beside it, in a private
-// folder; the request to come to the front and its acknowledgement.
+// One copy per settings file: a lock beside the file, held until the exit save is done, that
+// names the Unix socket its holder listens on in a private folder; the request to come to the
+// front and its acknowledgement.
 #include "single_instance.h"
 
 #include "message_box.h"
 #include "registry.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -145,6 +147,57 @@ Answer askRunningCopy(const sockaddr_un &address, QDeadlineTimer deadline)
     }
     return result(reply.startsWith(Acknowledgement) ? Answer::Acknowledged : Answer::Silent);
 }
+
+// What the lock file says of its holder: where it listens, that it cannot be reached, or nothing
+// (it is beginning or ending). The holder writes it while it holds the lock; others only read.
+const QByteArray ListeningAt = "socket ";
+const QByteArray NoSocket = "none\n";
+
+struct Holder
+{
+    enum class Says { Nothing, Socket, NoSocket } says = Says::Nothing;
+    QByteArray path;
+};
+
+Holder readHolder(int lock)
+{
+    char buffer[512];
+    const ssize_t got = ::pread(lock, buffer, sizeof buffer, 0);
+    const QByteArray text(buffer, got > 0 ? got : 0);
+    const qsizetype end = text.indexOf('\n');
+    Holder holder;
+    if (end < 0)
+        return holder; // nothing yet, or a line still being written
+    const QByteArray line = text.left(end + 1);
+    sockaddr_un address;
+    if (line == NoSocket) {
+        holder.says = Holder::Says::NoSocket;
+    } else if (line.startsWith(ListeningAt)) {
+        holder.path = line.mid(ListeningAt.size()).chopped(1);
+        if (holder.path.startsWith('/') && socketAddress(holder.path, address))
+            holder.says = Holder::Says::Socket;
+    }
+    return holder;
+}
+
+// The socket's name: copies of other settings files may listen in the same folder, so it is this
+// file's own.
+QString socketName(const QString &lockPath)
+{
+    const QByteArray path = QFile::encodeName(QFileInfo(lockPath).absoluteFilePath());
+    const QByteArray digest = QCryptographicHash::hash(path, QCryptographicHash::Sha256);
+    return QStringLiteral("Stakko-%1.instance").arg(QString::fromLatin1(digest.left(8).toHex()));
+}
+
+// The shared folder of the instances of a Flatpak application ($XDG_RUNTIME_DIR/app/<its id>;
+// the rest of the runtime folder is each instance's own), or empty text outside one.
+QString flatpakAppFolder(const QString &runtime)
+{
+    const QString id = qEnvironmentVariable("FLATPAK_ID");
+    if (id.isEmpty() || id.contains(u'/') || id == u"." || id == u"..")
+        return {};
+    return QDir::cleanPath(runtime) + QStringLiteral("/app/") + id;
+}
 } // namespace
 
 struct SingleInstance::Caller
@@ -154,16 +207,33 @@ struct SingleInstance::Caller
     QDeadlineTimer deadline;
 };
 
-SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent)
+SingleInstance::SingleInstance(const QString &settingsFile, QObject *parent)
+    : QObject(parent), m_lockPath(settingsFile + QStringLiteral(".lock"))
 {
+    const QString name = socketName(m_lockPath);
     QString why;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString folder = QDir::cleanPath(runtime);
+    const bool runtimeUsable = !runtime.isEmpty() && QDir::isAbsolutePath(runtime);
     QStringList reasons;
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivate(folder, name, why, true)) {
-        m_folder = folder;
+    QStringList candidates;
+    if (runtimeUsable) {
+        const QString shared = flatpakAppFolder(runtime);
+        if (!shared.isEmpty())
+            candidates << shared;
+        candidates << QDir::cleanPath(runtime);
     } else {
-        reasons << (runtime.isEmpty() ? SingleInstance::tr("XDG_RUNTIME_DIR is not set") : why);
+        reasons << (runtime.isEmpty() ? SingleInstance::tr("XDG_RUNTIME_DIR is not set")
+                                      : SingleInstance::tr("%1 is not a folder").arg(runtime));
+    }
+    for (const QString &folder : candidates) {
+        if (isPrivate(folder, name, why, true)) {
+            m_folder = folder;
+            break;
+        }
+        reasons << why;
+    }
+    if (m_folder.isEmpty()) {
+        QString folder;
         for (const QString &base : {cacheFolder(), TRegistry::ConfigFolder()}) {
             if (makeOwnFolder(base, name, folder, why)) {
                 m_folder = folder;
@@ -173,9 +243,11 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
         }
     }
     if (m_folder.isEmpty()) {
-        m_refusal = tr("%1 cannot start: it found no private folder in which to make "
-                       "sure that only one copy runs (%2).")
-                        .arg(ApplicationTitle(), reasons.join(QStringLiteral("; ")));
+        // This copy can still be the one copy; later starts are told they cannot reach it.
+        qWarning("%s",
+            qPrintable(tr("%1 found no private folder for the socket through which a later "
+                          "start brings it to the front (%2).")
+                           .arg(ApplicationTitle(), reasons.join(QStringLiteral("; ")))));
         return;
     }
     m_path = m_folder + u'/' + name;
@@ -183,9 +255,7 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
 
 SingleInstance::~SingleInstance()
 {
-    stopAnswering();
-    if (m_lock >= 0)
-        ::close(m_lock);
+    release();
 }
 
 void SingleInstance::setTimeouts(int callerMs, int answerMs, int endWaitMs)
@@ -197,59 +267,117 @@ void SingleInstance::setTimeouts(int callerMs, int answerMs, int endWaitMs)
 
 SingleInstance::Claim SingleInstance::claim(std::function<void()> onRaise)
 {
-    if (m_folder.isEmpty())
-        return Claim::NoFolder;
-    sockaddr_un address;
-    socketAddress(QFile::encodeName(m_path), address);
-    const QByteArray lockPath = QFile::encodeName(m_path + QStringLiteral(".lock"));
-    m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_lock < 0) {
+    const QByteArray lockPath = QFile::encodeName(m_lockPath);
+    const auto cannotLock = [this, &lockPath](int error) {
         m_refusal
             = tr("%1 cannot start: %2: %3")
-                  .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
-        return Claim::NoFolder;
+                  .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(error));
+        return Claim::NoLock;
+    };
+    QDir().mkpath(QFileInfo(m_lockPath).absolutePath());
+    m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0 && (errno == EACCES || errno == EROFS)) // a folder this user cannot write
+        m_lock = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (m_lock < 0) {
+        const int error = errno;
+        // Where the folder cannot hold the lock, it cannot hold a save either: no copy can write
+        // the settings, each runs, and the store says what it cannot keep.
+        const QString folder = QFileInfo(m_lockPath).absolutePath();
+        if ((error == ENOENT || error == ENOTDIR || error == EACCES || error == EROFS)
+            && !(QFileInfo(folder).isDir()
+                && ::access(QFile::encodeName(folder).constData(), W_OK) == 0))
+            return Claim::Only;
+        return cannotLock(error);
     }
+    struct stat info;
+    if (::fstat(m_lock, &info) != 0 || !S_ISREG(info.st_mode))
+        return cannotLock(::fstat(m_lock, &info) != 0 ? errno : EINVAL);
     const QString notResponding
         = tr("%1 is already running but does not respond.").arg(ApplicationTitle());
+    const QString outOfReach
+        = tr("%1 is already running with the same settings, but this start cannot reach it to "
+             "bring it to the front. Switch to the running game, or end it and start again.")
+              .arg(ApplicationTitle());
 
-    // The lock is held by the running copy from its start to its very end; the kernel lets it
-    // go when the process ends, however it ends.
+    // The lock is held by the running copy from its start until its exit save is done; the
+    // kernel lets it go when the process ends, however it ends.
     const QDeadlineTimer endWait(m_endWaitMs);
+    QByteArray refusing; // the socket that refused us, and since when
+    QDeadlineTimer refusingWait;
     for (;;) {
         if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0)
             break;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_refusal
-                = tr("%1 cannot start: %2: %3")
-                      .arg(ApplicationTitle(), QFile::decodeName(lockPath), qt_error_string(errno));
-            return Claim::NoFolder;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return cannotLock(errno);
+        const Holder holder = readHolder(m_lock);
+        if (holder.says == Holder::Says::NoSocket) {
+            m_refusal = outOfReach;
+            return Claim::Unreachable;
         }
-        switch (askRunningCopy(address, QDeadlineTimer(m_answerTimeoutMs))) {
-        case Answer::Acknowledged:
-            return Claim::Raised;
-        case Answer::Silent:
-            m_refusal = notResponding;
-            return Claim::NoAnswer;
-        case Answer::NobodyListens:
-            // The copy is ending (or has only just started): wait for its end.
-            if (endWait.hasExpired()) {
+        if (holder.says == Holder::Says::Socket) {
+            sockaddr_un address;
+            socketAddress(holder.path, address);
+            switch (askRunningCopy(address, QDeadlineTimer(m_answerTimeoutMs))) {
+            case Answer::Acknowledged:
+                return Claim::Raised;
+            case Answer::Silent:
                 m_refusal = notResponding;
                 return Claim::NoAnswer;
+            case Answer::NobodyListens:
+                // Out of reach (a folder of another sandbox), or a copy beginning or ending,
+                // whose lock file will soon say so: out of reach when the same socket keeps
+                // refusing.
+                if (holder.path != refusing) {
+                    refusing = holder.path;
+                    refusingWait = QDeadlineTimer(UnreachableWaitMs);
+                } else if (refusingWait.hasExpired()) {
+                    m_refusal = outOfReach;
+                    return Claim::Unreachable;
+                }
+                ::usleep(50 * 1000);
+                continue;
             }
-            ::usleep(50 * 1000);
-            break;
         }
+        // The copy is beginning or ending: wait for it to listen, or for its lock.
+        refusing.clear();
+        if (endWait.hasExpired()) {
+            m_refusal = notResponding;
+            return Claim::NoAnswer;
+        }
+        ::usleep(50 * 1000);
     }
 
+    m_holdsLock = true;
     m_onRaise = std::move(onRaise);
-    if (!listenHere()) {
-        // Later starts find the lock taken and nobody listening: they wait for this copy to
-        // end, and then start. Never two copies at once.
+    if (!m_path.isEmpty() && listenHere()) {
+        tellWhereThisCopyListens(ListeningAt + QFile::encodeName(m_path) + '\n');
+    } else {
         m_path.clear();
+        tellWhereThisCopyListens(NoSocket);
     }
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopAnswering);
     return Claim::Only;
+}
+
+void SingleInstance::tellWhereThisCopyListens(const QByteArray &news)
+{
+    if (!m_holdsLock)
+        return;
+    // Readers take a line only once its end has come, so the file need not change at once.
+    if (::pwrite(m_lock, news.constData(), std::size_t(news.size()), 0) == news.size())
+        [[maybe_unused]]
+        const int cut = ::ftruncate(m_lock, news.size());
+}
+
+void SingleInstance::release()
+{
+    stopAnswering();
+    if (m_lock >= 0)
+        ::close(std::exchange(m_lock, -1));
+    m_holdsLock = false;
 }
 
 bool SingleInstance::listenHere()
@@ -257,7 +385,8 @@ bool SingleInstance::listenHere()
     sockaddr_un address;
     if (!socketAddress(QFile::encodeName(m_path), address))
         return false;
-    // We hold the lock: whatever is left at the path belonged to a copy that has ended.
+    // We hold the lock of the one settings file whose copies use this name: whatever is left at
+    // the path belonged to a copy that has ended.
     ::unlink(address.sun_path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -281,6 +410,8 @@ bool SingleInstance::listenHere()
 
 void SingleInstance::stopAnswering()
 {
+    // Said first, so that a caller dropped here finds this copy ending and waits for its lock.
+    tellWhereThisCopyListens({});
     while (!m_callers.empty())
         drop(m_callers.begin()->first);
     if (m_listener < 0)

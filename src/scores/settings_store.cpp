@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
+#include <algorithm>
 #include <charconv>
 
 // The store's notices are translated in its own context.
@@ -99,56 +101,77 @@ void writeValues(
     }
 }
 
-// The names of the values in the order loading reads them.
-QStringList readingOrder()
+// Reads in the order of the tables, as far as the first value that cannot be read, which ends
+// the reading (a missing name reads as empty; a line count that cannot be read leaves the row's
+// count as it was). True when every value was there and read as of its kind.
+bool readValues(const TRegistry &registry, GameSettings &settings, HighScoreTable &table)
 {
-    QStringList names;
-    for (const OptionValue &value : OptionValues)
-        names << QLatin1String(value.name);
-    for (int k = 0; k < HighScoreRows; ++k)
-        for (const RowValue &value : RowValues)
-            names << rowValueName(value, k);
-    return names;
-}
-
-// Reads in readingOrder(); `reading` names the value being read when a read fails.
-void readValues(
-    const TRegistry &registry, GameSettings &settings, HighScoreTable &table, QString &reading)
-{
-    for (const OptionValue &value : OptionValues) {
-        reading = QLatin1String(value.name);
-        const qint32 number = registry.ReadInteger(reading);
-        if (value.number)
-            settings.*value.number = number;
-        else
-            settings.*value.flag = number != 0;
-    }
-    for (int k = 0; k < HighScoreRows; ++k) {
-        for (const RowValue &value : RowValues) {
-            reading = rowValueName(value, k);
-            switch (value.kind) {
-            case RowKind::Name:
-                table.Names[k] = registry.ReadString(reading);
-                break;
-            case RowKind::Score:
-                if (const auto score = UnscrambleScore(registry.ReadString(reading)))
-                    (table.*value.numbers)[k] = *score;
-                else
-                    throw ERegistryException(QStringLiteral("Invalid score in '%1'").arg(reading));
-                break;
-            case RowKind::Number:
-                (table.*value.numbers)[k] = registry.ReadInteger(reading);
-                break;
-            case RowKind::NumberOrKept:
-                try {
-                    (table.*value.numbers)[k] = registry.ReadInteger(reading);
-                } catch (const ERegistryException &) {
-                    // The row keeps the number it had; loading goes on.
+    bool everyValue = true;
+    try {
+        for (const OptionValue &value : OptionValues) {
+            const qint32 number = registry.ReadInteger(QLatin1String(value.name));
+            if (value.number)
+                settings.*value.number = number;
+            else
+                settings.*value.flag = number != 0;
+        }
+        for (int k = 0; k < HighScoreRows; ++k) {
+            for (const RowValue &value : RowValues) {
+                const QString name = rowValueName(value, k);
+                switch (value.kind) {
+                case RowKind::Name:
+                    everyValue = everyValue && registry.ValueExists(name);
+                    table.Names[k] = registry.ReadString(name);
+                    break;
+                case RowKind::Score:
+                    if (const auto score = UnscrambleScore(registry.ReadString(name)))
+                        (table.*value.numbers)[k] = *score;
+                    else
+                        return false;
+                    break;
+                case RowKind::Number:
+                    (table.*value.numbers)[k] = registry.ReadInteger(name);
+                    break;
+                case RowKind::NumberOrKept:
+                    try {
+                        (table.*value.numbers)[k] = registry.ReadInteger(name);
+                    } catch (const ERegistryException &) {
+                        // The row keeps the number it had; loading goes on.
+                        everyValue = false;
+                    }
+                    break;
                 }
-                break;
             }
         }
+    } catch (const ERegistryException &) {
+        // The first value that cannot be read ends the loading; the rest keep their values.
+        return false;
     }
+    return everyValue;
+}
+
+// The values of the key that are not the game's: another program's, or a name damaged.
+QStringList foreignValues(const TRegistry &registry)
+{
+    QSet<QString> known;
+    for (const OptionValue &value : OptionValues)
+        known.insert(QString::fromLatin1(value.name).toCaseFolded());
+    for (int k = 0; k < HighScoreRows; ++k)
+        for (const RowValue &value : RowValues)
+            known.insert(rowValueName(value, k).toCaseFolded());
+    QStringList others = registry.GetValueNames();
+    others.removeIf([&](const QString &name) { return known.contains(name.toCaseFolded()); });
+    return others;
+}
+
+// Reads the open key into settings and table; true when the file was read whole: it held the
+// values a save writes, each of its kind, once, and nothing else (or it is an empty key, as the
+// first run leaves it when its writing fails), so that a save loses and changes nothing of it.
+bool loadWhole(const TRegistry &registry, GameSettings &settings, HighScoreTable &table)
+{
+    const bool everyValue = readValues(registry, settings, table);
+    const bool noValues = registry.GetValueNames().isEmpty();
+    return registry.ReadWhole() && (noValues || (everyValue && foreignValues(registry).isEmpty()));
 }
 
 // Keeps the file that loading did not read whole beside itself, and says so; when no copy can be
@@ -222,26 +245,14 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
     StoreLoad result;
     TRegistry registry;
     if (registry.OpenKey(key, false)) {
-        QString reading;
-        bool unread = false;
-        try {
-            readValues(registry, settings, table, reading);
-        } catch (const ERegistryException &) {
-            // The first value that cannot be read ends the loading; the rest keep their
-            // initial values. The save at the end writes what was loaded over every value of
-            // ours, so those the file holds but loading did not take must survive elsewhere.
-            const QStringList order = readingOrder();
-            for (const QString &name : order.mid(order.indexOf(reading)))
-                unread = unread || registry.ValueExists(name);
-        }
-        // So must a file that held more than the reading found: lines that look like values
-        // but could not be read, no section of ours, or more than is ever read. A file that a
-        // link leads to and that holds nothing of ours is not replaced at all.
-        unread = unread || (!registry.ReadWhole() && registry.SavesOverFile());
-        if (unread)
-            result = keepAside(registry, file);
-        else if (!registry.SavesOverFile())
+        // The save at the end writes what was loaded over every value of ours: a file that held
+        // anything loading did not take as it stands must survive elsewhere first. A file that
+        // a link leads to and that holds nothing of ours is not replaced at all.
+        const bool whole = loadWhole(registry, settings, table);
+        if (!registry.SavesOverFile())
             result.notice = linkReplacedNotice(registry, file);
+        else if (!whole)
+            result = keepAside(registry, file);
     } else if (!registry.LastError().isEmpty()) {
         result.canSave = false;
         //: %1 is the reason the file could not be read, without its full stop.
@@ -257,24 +268,64 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
         }
     }
     registry.CloseKey();
+    result.fileSeen = registry.FileDigest();
     return result;
 }
 
-void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table)
+namespace {
+// The save; with `seen`, what this copy last loaded or saved, which the file must still be.
+QString save(const GameSettings &settings, const HighScoreTable &table, QByteArray *seen)
 {
     const QString key = QLatin1String(SettingsKey);
     TRegistry registry;
-    if (!registry.OpenKey(key, false)) {
+    const bool existed = registry.OpenKey(key, false);
+    if (!existed) {
         registry.CreateKey(key);
         if (!registry.OpenKey(key, false))
             throw ERegistryException(SettingsStore::tr("Failed to open key %1 (%2)")
                                          .arg(key, QDir::toNativeSeparators(SettingsFilePath())));
     }
-    // A file that changed since loading into one that is not read whole is kept first (the
-    // copy made at start-up serves when it is the same).
-    if (!registry.ReadWhole() && registry.SavesOverFile() && registry.KeepCopy().isEmpty())
-        throw ERegistryException(registry.LastError());
+    // A file replaced or edited since this copy loaded or saved it, or (when that is not known)
+    // one that is not read whole, is kept first; a copy with the same bytes, such as the one
+    // made at start-up, serves.
+    QString notice;
+    if (existed && registry.SavesOverFile()) {
+        GameSettings settingsThere;
+        HighScoreTable tableThere;
+        const bool changed = seen && registry.FileDigest() != *seen;
+        if (changed || (!seen && !loadWhole(registry, settingsThere, tableThere))) {
+            const QString copy = registry.KeepCopy();
+            if (copy.isEmpty())
+                throw ERegistryException(registry.LastError());
+            if (changed) {
+                notice = SettingsStore::tr(
+                    "%1 was changed while the game was running. It is kept as it was in %2, and "
+                    "the options and high scores of this game are saved in its place.")
+                             .arg(QDir::toNativeSeparators(SettingsFilePath()),
+                                 QDir::toNativeSeparators(copy));
+            }
+        }
+    }
+    // The file saved holds the game's values only, so that it loads whole: any other is kept in
+    // the backup made when the file was loaded or here.
+    for (const QString &name : foreignValues(registry))
+        registry.DeleteValue(name);
     writeValues(registry, settings, table, false);
     if (!registry.CloseKey())
         throw ERegistryException(registry.LastError());
+    if (seen)
+        *seen = registry.FileDigest();
+    return notice;
+}
+} // namespace
+
+void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table)
+{
+    save(settings, table, nullptr);
+}
+
+QString SaveSettingsAndScores(
+    const GameSettings &settings, const HighScoreTable &table, StoreLoad &load)
+{
+    return save(settings, table, &load.fileSeen);
 }

@@ -6,6 +6,7 @@
 #include "high_score_table.h"
 #include "size_layouts.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,12 +23,14 @@ struct GameSettings
 
 inline constexpr char SettingsKey[] = "Software\\Venmoor\\Stakko";
 
-// What loading found that the player must hear of, and whether the save at the end may replace
-// the file.
+// What loading found that the player must hear of, and what the save at the end needs to know.
 struct StoreLoad
 {
     QString notice; // for the error box at start-up; empty when all is well
     bool canSave = true; // false: the file could not be read, nor kept aside, so it must stay
+    // The settings file as this copy loaded or last saved it (TRegistry::FileDigest): the save at
+    // the end tells a file replaced or edited meanwhile by it.
+    QByteArray fileSeen;
 };
 
 // Reads what can be read into settings and table, which hold their initial values. The first
@@ -36,10 +39,13 @@ struct StoreLoad
 // with the current (initial) values. Throws ERegistryException "Failed to create key ..." when
 // the key can be neither opened nor created.
 //
-// Nothing stored is lost for good: a file that exists and holds anything is replaced only when
-// everything it held was read. When the reading ended early while the file holds values, found
-// no section of ours, or left lines that look like values unread (or the file is larger than the
-// store ever reads), the file is first kept in the settings folder as a backup that no save
+// Nothing stored is lost for good, nor changed unseen: a file that exists and holds anything is
+// replaced only when it was read whole, that is, when it held the 56 values a save writes, each
+// once and of its kind, and nothing else in the key's section, in bytes that decode whole (or no
+// values at all: an empty key, as a first run leaves it when its writing fails). Any other file
+// (a value missing, stored twice, of another kind or not the game's; a line of the section not
+// read as a value; no section of ours; an odd byte of UTF-16, an invalid sequence; a file larger
+// than the store ever reads) is first kept in the settings folder as a backup that no save
 // overwrites (<file>.bak, or <file>.N.bak; of a file larger than the reading limit only what is
 // read), and the notice says where. A file that a link in the settings file's place leads to and
 // that holds no section of ours is never written: the notice says so, and the save replaces the
@@ -48,10 +54,15 @@ struct StoreLoad
 // (canSave false), as when no backup could be made.
 StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
 
-// Writes all 56 values (creating the key if needed) and saves the file as a whole; a file that is
-// not read whole at that moment is kept first as at loading. Throws an ERegistryException with
-// the reason when the key cannot be created, opened, kept or saved; the previous file then stays
-// as it was.
+// The save at the end of a run: writes all 56 values (creating the key if needed) and saves the
+// file as a whole. A file that is not what this copy loaded or last saved (load.fileSeen: it was
+// replaced or edited while the game ran) is kept first as the next backup, and the text returned
+// names the file and the backup; otherwise it is empty. load.fileSeen becomes the file saved.
+// Throws an ERegistryException with the reason when the key cannot be created, opened, kept or
+// saved; the previous file then stays as it was.
+QString SaveSettingsAndScores(
+    const GameSettings &settings, const HighScoreTable &table, StoreLoad &load);
+// A save with nothing known of the file: one that is not read whole is kept first, as at loading.
 void SaveSettingsAndScores(const GameSettings &settings, const HighScoreTable &table);
 
 // The file that holds the key: $XDG_CONFIG_HOME/Venmoor/Stakko.reg, or

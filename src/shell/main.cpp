@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "session_control.h"
+#include "settings_store.h"
 #include "single_instance.h"
 #include "translations.h"
 
@@ -28,9 +29,9 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     std::unique_ptr<TMainForm> window;
-    // A copy started while another runs brings that one to the front and ends here; one that
-    // gets no answer says so.
-    SingleInstance instance;
+    // A copy started while another runs on the same settings file brings that one to the front
+    // and ends here; one that gets no answer, or cannot reach it, says so.
+    SingleInstance instance(SettingsFilePath());
     const auto bringToFront = [&window] {
         if (window)
             window->session().bringToFront();
@@ -43,7 +44,8 @@ int main(int argc, char **argv)
     case SingleInstance::Claim::Raised:
         return 0;
     case SingleInstance::Claim::NoAnswer:
-    case SingleInstance::Claim::NoFolder:
+    case SingleInstance::Claim::Unreachable:
+    case SingleInstance::Claim::NoLock:
         ShowErrorMessage(instance.refusal());
         return 1;
     }
@@ -52,7 +54,7 @@ int main(int argc, char **argv)
         window = std::make_unique<TMainForm>();
     } catch (const std::exception &error) {
         MainForm = nullptr;
-        instance.stopAnswering(); // this copy is ending: a new start waits for its end
+        instance.release(); // this copy writes nothing: a new start need not wait for it
         ShowException(error);
         return 0;
     }
@@ -63,5 +65,7 @@ int main(int argc, char **argv)
     window->show();
     app.exec();
     window.reset(); // runs FormDestroy, which stores the options and the table
+    // The file is written: a new start may take it over at once, while this process ends.
+    instance.release();
     return 0;
 }

@@ -136,6 +136,6 @@ void TMainForm::FormDestroy()
     try {
         SaveToRegistry();
     } catch (const std::exception &error) {
-        ShowException(error);
+        ShowFinalError(QString::fromUtf8(error.what()));
     }
 }

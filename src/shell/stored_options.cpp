@@ -46,7 +46,11 @@ void TMainForm::SaveToRegistry()
     // A file that could not be read, nor kept aside, is the player's to rescue: never replaced.
     if (!m_storeLoad.canSave)
         return;
-    SaveSettingsAndScores(settingsOf(*this, FMenuLevel, m_sizes->storedSize()), HighScoreTable);
+    // One changed since it was loaded is kept aside first, and the player told where.
+    const QString kept = SaveSettingsAndScores(
+        settingsOf(*this, FMenuLevel, m_sizes->storedSize()), HighScoreTable, m_storeLoad);
+    if (!kept.isEmpty())
+        ShowFinalError(kept);
 }
 
 void TMainForm::applyStoredOptions()

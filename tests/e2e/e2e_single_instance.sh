@@ -7,12 +7,17 @@
 # seconds (none hangs) and end with status 1 once it is closed. A copy in its exit save, held
 # there by the box of a save that failed: a new start waits for it to end, then starts as the
 # game; one that waits longer than ten seconds says the game does not respond. Without
-# XDG_RUNTIME_DIR the rule still holds.
+# XDG_RUNTIME_DIR the rule still holds. The rule is one copy per settings file, whatever the
+# runtime folders: a copy with XDG_RUNTIME_DIR and one without find each other, either way
+# round; so do two copies in sandboxes (bwrap) with a private runtime folder each, as Flatpak
+# gives them: with the folder Flatpak shares between the instances of one app the second raises
+# the first, and without it the second says in a box that it cannot reach the first and ends
+# with status 1.
 # Usage: e2e_single_instance.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_single_instance.sh path/to/stakko}
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
-stakko_skip_without Xvfb xdotool xwininfo xprop openbox
+stakko_skip_without Xvfb xdotool xwininfo xprop openbox bwrap
 
 stakko_scratch
 # The window's ICCCM state: Normal or Iconic.
@@ -44,7 +49,7 @@ echo "second start: exited 0 and the first window is back"
 
 kill -KILL "$first"
 wait "$first" 2>/dev/null
-ls "$XDG_RUNTIME_DIR" | grep -q '^Stakko.instance$' || echo "note: no socket left behind"
+ls "$XDG_RUNTIME_DIR" | grep -q '^Stakko-.*\.instance$' || echo "note: no socket left behind"
 stakko_start_game "$game" || fail "after a killed copy the next start did not come up"
 third=$game_pid
 sleep 0.5
@@ -151,4 +156,63 @@ echo "exit save held open: a start that waited ten seconds told the player and e
 ) || fail "without XDG_RUNTIME_DIR: the first copy did not come up, or its folder is not private"
 [ "$(cat "$scratch/no-runtime.status")" = 0 ] || fail "without XDG_RUNTIME_DIR a second copy ran"
 echo "no runtime folder: one copy, in a private folder of its own"
+
+# Ways to start a copy. Each runs the game in the foreground; its status is the game's.
+export XDG_CACHE_HOME=$scratch/cache
+with_runtime() { "$game"; }
+without_runtime() { env -u XDG_RUNTIME_DIR "$game"; }
+# In a sandbox with a runtime folder of its own (0700, as the desktop makes it), the rest of the
+# system as it is.
+sandboxed() {
+    bwrap --dev-bind / / --die-with-parent --tmpfs /run --perms 0700 --dir "/run/user/$(id -u)" \
+        --setenv XDG_RUNTIME_DIR "/run/user/$(id -u)" "$@" "$game"
+}
+# As Flatpak runs an app: the runtime folder private, but for the app's own folder in it, which
+# the app's instances share, and its id in FLATPAK_ID.
+app_id=io.example.Stakko
+mkdir -m 700 "$scratch/app-folder"
+flatpak_like() {
+    sandboxed --dir "/run/user/$(id -u)/app" --bind "$scratch/app-folder" \
+        "/run/user/$(id -u)/app/$app_id" --setenv FLATPAK_ID "$app_id"
+}
+# The visible windows titled Stakko other than the main window $1: the boxes of a start.
+other_windows() { xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | grep -vx "$1"; }
+has_other_window() { [ -n "$(other_windows "$1")" ]; }
+
+# Starts a first copy with $1 and a second with $2. $3 is what the second must do: "raise" (end
+# with status 0 and bring the minimised first back) or "tell" (show a box, and end with status 1
+# once it is closed, the first left as it was). Then ends the first.
+two_copies() {
+    stakko_start_game "$1" || fail "$1: the first copy's window did not appear"
+    local first=$game_pid box
+    xdotool windowminimize --sync "$window"
+    stakko_until 30 wm_state_is "$window" Iconic || fail "$1: the window did not minimise"
+    stakko_start "$2"
+    local second=$game_pid
+    if [ "$3" = raise ]; then
+        wait_for_end "$second" 50
+        [ "$status" = 0 ] || fail "$1, then $2: the second did not end with status 0 ($status)"
+        stakko_until 30 wm_state_is "$window" Normal || fail "$1, then $2: the first was not raised"
+    else
+        stakko_until 50 has_other_window "$window" || fail "$1, then $2: the second showed no box"
+        kill -0 "$second" 2>/dev/null || fail "$1, then $2: the second ended without waiting"
+        box=$(other_windows "$window" | head -n 1)
+        xdotool windowfocus --sync "$box" key Return
+        wait_for_end "$second" 50
+        [ "$status" = 1 ] || fail "$1, then $2: the second ended with $status, not 1"
+        wm_state_is "$window" Iconic || fail "$1, then $2: the first changed"
+    fi
+    ! has_other_window "$window" || fail "$1, then $2: a second window stayed"
+    kill -TERM "$(xdotool getwindowpid "$window")"
+    wait_for_end "$first" 100
+    [ "$status" = 0 ] || fail "$1: the first copy ended with $status"
+    echo "$1, then $2: the second start did $3"
+}
+two_copies with_runtime without_runtime raise
+two_copies without_runtime with_runtime raise
+two_copies sandboxed sandboxed tell
+two_copies sandboxed with_runtime tell
+# The first's runtime folder is in /tmp here, which the sandbox shares: the second reaches it.
+two_copies with_runtime sandboxed raise
+two_copies flatpak_like flatpak_like raise
 echo "PASS"

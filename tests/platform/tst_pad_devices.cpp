@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <linux/input.h>
+#include <sys/stat.h>
 
 class PadDevicesTest : public QObject
 {
@@ -69,6 +70,35 @@ private slots:
 
         PadDeviceWatch nowhere(folder.filePath("missing"));
         QVERIFY(!nowhere.lookNowAndWatch());
+    }
+
+    // When more changes at once than inotify queues (the system's max_queued_events) come before
+    // the watch reads them, the rest, a pad's coming among them, are lost: the watch then looks
+    // at the folder again and finds the pad.
+    void watchLooksAgainAfterLostNews()
+    {
+        QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+        QVERIFY(limit.open(QIODevice::ReadOnly));
+        const int queued = limit.readAll().trimmed().toInt();
+        if (queued <= 0 || queued > 1 << 20)
+            QSKIP("no inotify queue limit to run over");
+        QTemporaryDir folder;
+        const QByteArray files[]
+            = {QFile::encodeName(folder.filePath("a")), QFile::encodeName(folder.filePath("b"))};
+        for (const QByteArray &file : files)
+            QVERIFY(QFile(QFile::decodeName(file)).open(QIODevice::WriteOnly));
+
+        PadDeviceWatch watch(folder.path());
+        watch.setPadTest([](const QString &file) { return file.endsWith("/event7"); });
+        QSignalSpy found(&watch, &PadDeviceWatch::padMayHaveCome);
+        QVERIFY(!watch.lookNowAndWatch());
+        // Two files in turn, so that no change merges with the one before it in the queue.
+        for (int i = 0; i <= queued; ++i)
+            QCOMPARE(::chmod(files[i % 2].constData(), i % 4 < 2 ? 0600 : 0644), 0);
+        // A special file, as device files are (a regular file there is no device at all).
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("event7")).constData(), 0600), 0);
+        QVERIFY(found.wait(2000));
+        QCOMPARE(found.count(), 1);
     }
 
     // Without the module the window has no pads, and no timer runs.

@@ -349,6 +349,24 @@ private slots:
         QCOMPARE(registry.ReadInteger("Count"), -2);
     }
 
+    // The value names as the file spells them, in its order, without deleted ones; a value
+    // removed is gone from the file at CloseKey, and one that is not there cannot be removed.
+    void valueNamesAndDelete()
+    {
+        writeAll(keyFile(),
+            Head + "\"Old\"=hex:01,02\n\"count\"=dword:00000001\n\"Gone\"=-\n\"Name\"=\"x\"\n");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.GetValueNames(), QStringList({"Old", "count", "Name"}));
+        QVERIFY(registry.DeleteValue("OLD"));
+        QVERIFY(!registry.DeleteValue("Old"));
+        QVERIFY(!registry.DeleteValue("Gone"));
+        QCOMPARE(registry.GetValueNames(), QStringList({"count", "Name"}));
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(
+            readAll(keyFile()), SavedForm::of(Head + "\"count\"=dword:00000001\n\"Name\"=\"x\"\n"));
+    }
+
     // Opening and closing without a write leaves a hand-edited file exactly as it was.
     void closeWithoutWriting()
     {
@@ -676,8 +694,14 @@ private slots:
         QTest::newRow("the key without values") << Head << true << true;
         QTest::newRow("empty file") << QByteArray() << true << false;
         QTest::newRow("blank lines") << QByteArray(" \r\n\n\t\n") << true << false;
-        QTest::newRow("comments and a line of junk")
-            << QByteArray(Head + "; a note\njunk\n" + value) << true << true;
+        QTest::newRow("comments") << QByteArray(Head + "; a note\n  ;another\n" + value) << true
+                                  << true;
+        QTest::newRow("a line of junk in the section")
+            << QByteArray(Head + "junk\n" + value) << false << true;
+        QTest::newRow("a bracket line in the section that is not a section")
+            << QByteArray(Head + "[HKEY_CURRENT_USER\\Software\n" + value) << false << true;
+        QTest::newRow("junk before the section")
+            << QByteArray("REGEDIT4\njunk\n" + Head.mid(9)) << true << true;
         QTest::newRow("a value that cannot be read")
             << QByteArray(Head + value + "\"W\"=dword:0000000x\n") << false << true;
         QTest::newRow("a value cut at its end")
@@ -693,8 +717,34 @@ private slots:
         QTest::newRow("no section: a damaged section line")
             << QByteArray(Head).replace("USER", "USEZ") + value << false << false;
         QTest::newRow("no section: plain text") << QByteArray("hello\n") << false << false;
-        QTest::newRow("a value twice: the last wins, both read")
-            << QByteArray(Head + value + value) << true << true;
+        QTest::newRow("a value twice") << QByteArray(Head + value + value) << false << true;
+        QTest::newRow("a value twice, in other case")
+            << QByteArray(Head + value + "\"v\"=dword:00000001\n") << false << true;
+        QTest::newRow("a value twice, the key's section twice")
+            << QByteArray(Head + value + Head.mid(9) + value) << false << true;
+        QTest::newRow("a NUL inside a text")
+            << QByteArray(Head + QByteArray("\"W\"=\"ab\0cd\"\n", 12) + value) << false << true;
+        QTest::newRow("a NUL inside a name")
+            << QByteArray(Head + QByteArray("\"W\0x\"=\"ab\"\n", 11) + value) << false << true;
+        QTest::newRow("NUL bytes after the last line")
+            << QByteArray(Head + value + QByteArray(64, '\0')) << true << true;
+
+        // Bytes that do not decode whole as the file's form of text.
+        const QString text = QString::fromUtf8(Head + "\"N\"=\"Zo\xc3\xab\"\n");
+        QTest::newRow("UTF-16 as saved") << utf16(text) << true << true;
+        QTest::newRow("UTF-16 with an odd byte at the end") << utf16(text) + "x" << false << true;
+        QTest::newRow("UTF-16 with an unpaired surrogate")
+            << utf16(QString(text).replace(u'Z', QChar(0xd800))) << false << true;
+        QTest::newRow("UTF-16 with a line in UTF-8 added") << utf16(text)
+                + "\"M\"=\"Zo\xc3\xab\"\r\n" << false << true;
+        QTest::newRow("UTF-8 with a byte-order mark, an invalid sequence")
+            << QByteArray("\xef\xbb\xbf" + Head + "\"N\"=\"Zo\xc3\"\n") << false << true;
+        QTest::newRow("UTF-8, an invalid sequence beside a valid one")
+            << QByteArray(Head + "\"N\"=\"Zo\xc3\xab\"\n\"M\"=\"Zo\xeb\"\n") << false << true;
+        QTest::newRow("UTF-8 cut inside its last character")
+            << QByteArray(Head + "\"N\"=\"Zo\xc3\xab\"\n\"M\"=\"\xe6\x97") << false << true;
+        QTest::newRow("Windows-1252")
+            << QByteArray(Head + "\"N\"=\"Zo\xeb \x80\"\n") << true << true;
     }
     void readWhole()
     {
@@ -765,6 +815,37 @@ private slots:
         QVERIFY(registry.CloseKey());
         QCOMPARE(readAll(keyFile() + ".bak"), first);
         QCOMPARE(readAll(keyFile() + ".2.bak"), readAll(keyFile()));
+    }
+
+    // The digest tells the file as the last open read it or the last close wrote it: the same
+    // bytes give the same digest, any change another; no file gives none.
+    void fileDigest()
+    {
+        TRegistry registry;
+        QVERIFY(!registry.OpenKey(Key, false));
+        QCOMPARE(registry.FileDigest(), QByteArray());
+        const QByteArray file = Head + "\"V\"=dword:00000001\n";
+        writeAll(keyFile(), file);
+        QVERIFY(registry.OpenKey(Key, false));
+        const QByteArray read = registry.FileDigest();
+        QVERIFY(!read.isEmpty());
+        registry.WriteInteger("V", 2);
+        QVERIFY(registry.CloseKey());
+        const QByteArray written = registry.FileDigest();
+        QVERIFY(written != read);
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.FileDigest(), written);
+        QVERIFY(registry.CloseKey());
+        QCOMPARE(registry.FileDigest(), written); // a close that writes nothing keeps it
+
+        writeAll(keyFile(), file);
+        QVERIFY(registry.OpenKey(Key, false));
+        QCOMPARE(registry.FileDigest(), read);
+        QByteArray oneByte = file;
+        oneByte[oneByte.size() - 2] = '2';
+        writeAll(keyFile(), oneByte);
+        QVERIFY(registry.OpenKey(Key, false));
+        QVERIFY(registry.FileDigest() != read);
     }
 
     // Opening a small key takes memory for what the file holds, not for the most a file may

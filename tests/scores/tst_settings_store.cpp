@@ -128,6 +128,7 @@ private slots:
 
         QCOMPARE(loadedNow(), Initial + empty(10));
         QCOMPARE(read(path()), SavedForm::of(expected));
+        QVERIFY(!QFile::exists(path() + ".bak")); // read whole, in the first run's order
     }
 
     // What a stored key loads as: the first value that cannot be read ends the loading, except a
@@ -265,20 +266,24 @@ private slots:
         QCOMPARE(loadedNow(), "1 5 3 1 0 1" + rows(0, 10));
     }
 
-    // A save over a full key changes the values in their places and keeps values it does not
-    // know; with no key at all it creates one.
+    // A save over a full key changes the values in their places; a value it does not know is
+    // kept in the backup, not in the file, which then loads whole. With no key at all the save
+    // creates one.
     void saveOverFullKey()
     {
-        const QStringList full = fullTable() + QStringList {"\"Extra\"=\"kept\""};
-        QVERIFY(write(path(), keyFile(full)));
+        const QStringList full = fullTable();
+        const QByteArray withExtra = keyFile(full + QStringList {"\"Extra\"=\"kept\""});
+        QVERIFY(write(path(), withExtra));
         GameSettings settings;
         HighScoreTable table;
-        LoadSettingsAndScores(settings, table);
+        QVERIFY(LoadSettingsAndScores(settings, table).notice.endsWith(path() + ".bak."));
         settings.Level = 6;
         table.Names[9] = QStringLiteral("Zoe");
         SaveSettingsAndScores(settings, table);
         QCOMPARE(read(path()),
             SavedForm::of(keyFile(with(with(full, "Level", dword(6)), "Name9", "\"Zoe\""))));
+        QCOMPARE(read(path() + ".bak"), withExtra);
+        QCOMPARE(LoadSettingsAndScores(settings, table).notice, QString());
 
         QVERIFY(QFile::remove(path()));
         SaveSettingsAndScores(settings, table);
@@ -368,7 +373,7 @@ private slots:
         table.Names[3] = loaded;
         GameSettings settingsBack;
         HighScoreTable tableBack;
-        LoadSettingsAndScores(settingsBack, tableBack);
+        QCOMPARE(LoadSettingsAndScores(settingsBack, tableBack).notice, QString());
         QCOMPARE(dump(settingsBack, tableBack), dump(settings, table));
         QCOMPARE(tableBack.Names[3], loaded);
     }
@@ -397,13 +402,14 @@ private slots:
         const QStringList full = fullTable();
         QTest::newRow("full key") << keyFile(full) << false;
         QTest::newRow("empty key") << Head << false;
-        QTest::newRow("Lines5 a string: loading goes on")
-            << keyFile(with(full, "Lines5", "\"6\"")) << false;
+        QTest::newRow("Lines5 a string: loading goes on, but it is not read")
+            << keyFile(with(full, "Lines5", "\"6\"")) << true;
         QTest::newRow("Score3 not hex") << keyFile(with(full, "Score3", "\"zz\"")) << true;
         QTest::newRow("Start4 missing, rows after it stored")
             << keyFile(without(full, "Start4")) << true;
         QTest::newRow("Preview missing") << keyFile(without(full, "Preview")) << true;
-        QTest::newRow("options only, Tray missing") << keyFile(full.mid(0, 4)) << false;
+        QTest::newRow("options only, Tray missing: fewer values than a save writes")
+            << keyFile(full.mid(0, 4)) << true;
     }
     void backupWhenLoadingStopsEarly()
     {
@@ -548,6 +554,185 @@ private slots:
         HighScoreTable tableAgain;
         QCOMPARE(LoadSettingsAndScores(settingsAgain, tableAgain).notice, QString());
         QCOMPARE(dump(settingsAgain, tableAgain), dump(settings, table));
+    }
+
+    // A damaged or hand-made file is told, kept whole in the backup, and then replaced by a file
+    // that loads whole; a file the game writes, in each form the game reads, loads silently with
+    // every value. Damage that the first failing read would hide (a value after it, a value the
+    // load takes in another way, a value missing at the end) is told all the same.
+    void damagedFileTold_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("expected"); // what a file loaded silently gives
+        const QString all = Options + rows(0, 10);
+        const QString zoe = QString(all).replace("/Ann", QString::fromUtf8("/Zo\xc3\xab"));
+        const QString none = Initial + empty(10);
+        const QByteArray saved = SavedForm::of(keyFile(fullTable()));
+        const QString text = SavedForm::text(saved);
+        const auto utf16 = [](const QString &t) {
+            return QByteArray(
+                QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(t));
+        };
+        const auto edited = [&](const QString &from, const QString &to) {
+            return utf16(QString(text).replace(from, to));
+        };
+        QTest::newRow("as saved") << saved << false << all;
+        QTest::newRow("as saved, in UTF-8") << text.toUtf8() << false << all;
+        QTest::newRow("REGEDIT4 in Windows-1252")
+            << keyFile(fullTable()).replace("\"Ann\"", "\"Zo\xeb\"") << false << zoe;
+        QTest::newRow("REGEDIT4 in UTF-8 with LF, as earlier versions saved")
+            << keyFile(fullTable()).replace("\"Ann\"", "\"Zo\xc3\xab\"") << false << zoe;
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << "\xef\xbb\xbf" + text.toUtf8() << false << all;
+        QTest::newRow("NUL bytes after the last line")
+            << saved + QByteArray(64, '\0') << false << all;
+        QTest::newRow("an empty key") << SavedForm::of(Head) << false << none;
+        QTest::newRow("an empty file") << QByteArray() << false << none;
+
+        QTest::newRow("a name's opening quote lost")
+            << edited("\"Name0\"=\"Ann\"", "Name0\"=\"Ann\"") << true << QString();
+        QTest::newRow("a line of junk")
+            << edited("\"Name4\"", "junk\r\n\"Name4\"") << true << QString();
+        QTest::newRow("a name's digit changed: stored twice")
+            << edited("\"Name1\"", "\"Name0\"") << true << QString();
+        QTest::newRow("the same value stored twice") << edited(
+            "\"Rows\"=dword:00000003", "\"Rows\"=dword:00000003\r\n\"Rows\"=dword:00000003")
+                                                     << true << QString();
+        QTest::newRow("the last value damaged")
+            << edited("\"End9\"=dword:0000000b", "\"End9\"=dword:0000000g") << true << QString();
+        QTest::newRow("the last value missing")
+            << utf16(text.left(text.indexOf("\"End9\""))) << true << QString();
+        QTest::newRow("a name missing") << edited("\"Name3\"=\"Dee\"\r\n", "") << true << QString();
+        QTest::newRow("a line count missing")
+            << edited("\"Lines4\"=dword:00000032\r\n", "") << true << QString();
+        QTest::newRow("a line count of another kind")
+            << edited("\"Lines4\"=dword:00000032", "\"Lines4\"=\"50\"") << true << QString();
+        QTest::newRow("a score of another kind") << edited("\"Score2\"=\"" + scrambled("800") + '"',
+            "\"Score2\"=dword:00000320") << true << QString();
+        QTest::newRow("a value the game does not know")
+            << edited("\"Name4\"", "\"Name10\"=\"Kim\"\r\n\"Name4\"") << true << QString();
+        QTest::newRow("a NUL inside a name")
+            << edited("\"Ann\"", QString("\"A") + QChar(u'\0') + "nn\"") << true << QString();
+        QTest::newRow("a line in UTF-8 added to the UTF-16 file") << saved
+                + "\"Name10\"=\"Kim\"\r\n" << true << QString();
+        QTest::newRow("an odd byte after the UTF-16 text") << saved + "\n" << true << QString();
+        QTest::newRow("an unpaired surrogate in a name")
+            << edited("\"Bob\"", QString("\"B") + QChar(0xdc00) + "b\"") << true << QString();
+        QTest::newRow("UTF-8 with a byte-order mark, an invalid sequence")
+            << "\xef\xbb\xbf" + text.toUtf8().replace("\"Ann\"", "\"A\xc3\"") << true << QString();
+    }
+    void damagedFileTold()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, told);
+        QFETCH(QString, expected);
+        QVERIFY(write(path(), file));
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(loaded.canSave);
+        QCOMPARE(QFile::exists(path() + ".bak"), told);
+        if (told) {
+            QCOMPARE(loaded.notice,
+                "Some of the options and high scores in " + path()
+                    + " could not be read. The file is kept as it was in " + path() + ".bak.");
+            QCOMPARE(read(path() + ".bak"), file);
+        } else {
+            QCOMPARE(loaded.notice, QString());
+            QCOMPARE(dump(settings, table), expected);
+        }
+
+        // The save at the end writes a file that loads whole, as what was loaded.
+        QCOMPARE(SaveSettingsAndScores(settings, table, loaded), QString());
+        GameSettings settingsAgain;
+        HighScoreTable tableAgain;
+        QCOMPARE(LoadSettingsAndScores(settingsAgain, tableAgain).notice, QString());
+        QCOMPARE(dump(settingsAgain, tableAgain), dump(settings, table));
+        if (told)
+            QCOMPARE(read(path() + ".bak"), file);
+    }
+
+    // A file replaced or edited while the game runs is kept as the next backup before the save
+    // at the end replaces it, and the save's message names both; one left as this copy loaded or
+    // last saved it is replaced without a word, and so is one removed meanwhile.
+    void changedWhileRunning_data()
+    {
+        QTest::addColumn<QByteArray>("atStart");
+        QTest::addColumn<QByteArray>("meanwhile"); // null: removed
+        QTest::addColumn<QString>("backup"); // the backup the save makes, if any
+        const QByteArray saved = SavedForm::of(keyFile(fullTable()));
+        const QByteArray older = SavedForm::of(keyFile(with(fullTable(), "Name0", "\"Old\"")));
+        const QByteArray damaged = keyFile(with(fullTable(), "Score3", "\"zz\""));
+        QTest::newRow("written again with the same bytes") << saved << saved << QString();
+        QTest::newRow("removed") << saved << QByteArray() << QString();
+        QTest::newRow("an older copy put back") << saved << older << ".bak";
+        QTest::newRow("a value edited by hand")
+            << saved << SavedForm::of(keyFile(with(fullTable(), "Level", dword(9)))) << ".bak";
+        QTest::newRow("damaged meanwhile") << saved << damaged << ".bak";
+        QTest::newRow("first run, a copy put back") << QByteArray() << older << ".bak";
+        QTest::newRow("kept at start, changed again") << damaged << older << ".2.bak";
+        QTest::newRow("kept at start, left as it was") << damaged << damaged << QString();
+    }
+    void changedWhileRunning()
+    {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QString, backup);
+        if (!atStart.isNull())
+            QVERIFY(write(path(), atStart));
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        const QStringList atStartFiles
+            = QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files);
+        if (meanwhile.isNull())
+            QVERIFY(QFile::remove(path()));
+        else
+            QVERIFY(write(path(), meanwhile));
+        table.Names[9] = QStringLiteral("Kim");
+
+        const QString message = SaveSettingsAndScores(settings, table, loaded);
+        QStringList files = atStartFiles;
+        if (backup.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            QCOMPARE(message,
+                path() + " was changed while the game was running. It is kept as it was in "
+                    + path() + backup
+                    + ", and the options and high scores of this game are saved in its place.");
+            QCOMPARE(read(path() + backup), meanwhile);
+            files << "Stakko.reg" + backup;
+        }
+        files.removeDuplicates();
+        files.sort(Qt::CaseInsensitive);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), files);
+        GameSettings settingsAgain;
+        HighScoreTable tableAgain;
+        QCOMPARE(LoadSettingsAndScores(settingsAgain, tableAgain).notice, QString());
+        QCOMPARE(dump(settingsAgain, tableAgain), dump(settings, table));
+
+        // What this copy saved is what it saw last: a second save keeps nothing more.
+        QCOMPARE(SaveSettingsAndScores(settings, table, loaded), QString());
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), files);
+    }
+
+    // A changed file that cannot be kept (the disk is "full") is not replaced: the save raises
+    // with the reason and the file stays as the player left it.
+    void changedFileCannotBeKept()
+    {
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        const QByteArray restored = SavedForm::of(keyFile(fullTable()));
+        QVERIFY(write(path(), restored));
+        QString message;
+        {
+            FileSizeLimit full(100);
+            message = errorOf([&] { SaveSettingsAndScores(settings, table, loaded); });
+        }
+        QVERIFY2(message.startsWith("Failed to write " + path() + ".bak: "), qPrintable(message));
+        QCOMPARE(read(path()), restored);
     }
 
     // A backup name already taken by other bytes is left alone: the next free name serves.

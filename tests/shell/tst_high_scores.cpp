@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the high scores: a qualifying game through the name and list
 // dialogs, the High Scores command, and options and table kept across a restart.
+#include "../scores/stored_file.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "saved_form.h"
@@ -186,13 +187,12 @@ private slots:
     {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir().mkpath(config.path() + "/Venmoor");
-        QFile file(config.path() + "/Venmoor/Stakko.reg");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\r\n"
-                   "\"Preview\"=dword:00000000\r\n\"Level\"=dword:0000000f\r\n"
-                   "\"Rows\"=dword:00000004\r\n\"Sound\"=dword:00000000\r\n");
-        file.close();
+        using namespace StoredFile;
+        QStringList values = fullTable();
+        for (const auto &[name, number] : {std::pair {"Preview", 0}, {"Level", 15}, {"Rows", 4},
+                 {"Sound", 0}, {"Tray", 0}, {"Large", 2}})
+            values = with(values, name, dword(number));
+        QVERIFY(write(config.path() + "/Venmoor/Stakko.reg", keyFile(values)));
         TMainForm form;
         QCOMPARE(form.FStartLevel, 15);
         QCOMPARE(form.FStartRows, 4);

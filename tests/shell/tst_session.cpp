@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop session asks of the game: the end of the session (SIGTERM) while the name
 // dialog is open keeps the game that entered the table, and a second start brings the window to
-// the front. Settings problems found at start-up are told in one box and never lose the file.
+// the front. Settings problems found at start-up or at the end are told in one box and never
+// lose the file.
 #include "../scores/stored_file.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
@@ -108,6 +109,29 @@ private slots:
         QCOMPARE(again, QString());
         QCOMPARE(QDir(config.path() + "/Venmoor").entryList(QDir::Files),
             QStringList({"Stakko.reg", "Stakko.reg.bak"}));
+    }
+
+    // A settings file replaced while the game runs (an older copy put back) is kept as the
+    // backup before the save at the end replaces it, and the box at the end says where.
+    void fileReplacedWhileRunning()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString path = config.path() + "/Venmoor/Stakko.reg";
+        auto form = std::make_unique<TMainForm>();
+        form->HighScoreTable.Names[0] = QStringLiteral("Kim");
+        form->HighScoreTable.Scores[0] = 650;
+        const QByteArray older = StoredFile::keyFile(StoredFile::fullTable());
+        QVERIFY(StoredFile::write(path, older));
+        const QString box = ModalHelper::messageFrom([&] { form.reset(); });
+        QCOMPARE(box,
+            path + " was changed while the game was running. It is kept as it was in " + path
+                + ".bak, and the options and high scores of this game are saved in its place.");
+        QCOMPARE(StoredFile::read(path + ".bak"), older);
+        GameSettings settings;
+        HighScoreTable table;
+        QCOMPARE(LoadSettingsAndScores(settings, table).notice, QString());
+        QCOMPARE(table.Names[0], QStringLiteral("Kim"));
     }
 
     // A settings file that exists but cannot be read (here a folder in its place) is named with

@@ -115,7 +115,11 @@ start_sandboxed() {
     stakko_pids+=("$sandbox_pid")
     sandbox_init() { init=$(grep -o '"child-pid": *[0-9]*' "$info" | grep -o '[0-9]*$'); [ -n "$init" ]; }
     stakko_until 50 sandbox_init || fail "bwrap reported no sandbox"
-    game_child() { game_pid=$(cut -d' ' -f1 "/proc/$init/task/$init/children" 2>/dev/null); [ -n "$game_pid" ]; }
+    # A copy that hands over to a running one may have ended already.
+    game_child() {
+        game_pid=$(cut -d' ' -f1 "/proc/$init/task/$init/children" 2>/dev/null)
+        [ -n "$game_pid" ] || stakko_ended "$sandbox_pid"
+    }
     stakko_until 50 game_child || fail "the sandbox started no game"
 }
 # Whether the game maps a file whose path matches $1 (the files it has open as the sandbox sees
@@ -124,6 +128,21 @@ maps() { grep -q "$1" "/proc/$game_pid/maps" 2>/dev/null; }
 # The number of visible windows titled $1.
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -c .; }
 has_windows() { [ "$(windows_titled "$1")" -eq "$2" ]; }
+# The game's windows: its main window, open menus, dialogs and boxes. X11 windows carry the
+# process id the game knows, and in its own process namespace the game is process 2.
+game_windows() { xdotool search --onlyvisible --pid 2 2>/dev/null | grep -c .; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+has_game_windows() { [ "$(game_windows)" -eq "$1" ]; }
+# Opens the menu of access key $1 in the main window and presses $2 in it; with $3, waits for the
+# menu to close (an item that opens no window).
+menu_key() {
+    local shown
+    shown=$(game_windows)
+    xdotool windowfocus --sync "$window" key "alt+$1"
+    stakko_until 50 has_game_windows $((shown + 1)) || fail "the menu Alt+$1 did not open"
+    xdotool key "$2"
+    [ -z "${3:-}" ] || stakko_until 50 has_game_windows "$shown" || fail "the menu Alt+$1 did not close on $2"
+}
 wm_state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
 # Pixels of the help's heading blue in window $1.
 heading_pixels() {
@@ -158,9 +177,7 @@ echo "F1: the help viewer shows the main page"
 
 # The network module: the update check loads it from /app/lib and, with no network in the
 # sandbox, ends in its box.
-xdotool windowfocus --sync "$window" key alt+h
-stakko_until 50 has_windows Stakko 1 || fail "the window went"
-xdotool key u
+menu_key h u
 stakko_until 150 has_windows Stakko 2 || fail "Check for Updates showed no box"
 maps '/app/lib/stakko/libstakko_network.so' || fail "the update check loaded no network module from /app/lib"
 box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -vx "$window" | head -n 1)
@@ -170,8 +187,7 @@ echo "update check: network module from /app/lib, box shown"
 
 # Sound on, a new game and a dropped piece: the sound module from /app/lib plays through the
 # bound socket.
-xdotool windowfocus --sync "$window" key alt+o
-xdotool key s
+menu_key o s closes
 xdotool windowfocus --sync "$window" key F2 space
 stakko_until 50 maps '/app/lib/stakko/libstakko_sound.so' || fail "no sound module from /app/lib"
 pulse_client() { pactl list clients 2>/dev/null | grep -q 'application.process.binary = "stakko"'; }
@@ -179,9 +195,7 @@ stakko_until 50 pulse_client || fail "the game did not reach the sound server"
 echo "sound: module from /app/lib, connected to the sound server"
 
 # The games page, the About box's link: Qt in a Flatpak hands it to the desktop portal.
-xdotool windowfocus --sync "$window" key alt+h
-stakko_until 50 has_windows Stakko 1 || fail "the window went"
-xdotool key a
+menu_key h a
 about_box() { xwininfo -root -tree | awk '/ 400x325\+/ && !n++ {print $1} END {exit n == 0}'; }
 about=$(stakko_until 50 about_box) || fail "no About box"
 read -r x y < <(xwininfo -id "$about" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
@@ -189,13 +203,21 @@ xdotool mousemove $((x + 34)) $((y + 244)) click 1
 portal_asked() { grep -A8 'member=OpenURI' "$scratch/portal.log" | grep -q 'string "http'; }
 stakko_until 50 portal_asked || fail "the games page did not go to the portal's OpenURI"
 # No portal answers on this bus: the game tells the page's address in its box instead.
-new_box() { xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | grep -vx -e "$window" -e "$about" | head -n 1 | grep .; }
+new_box() {
+    xdotool search --onlyvisible --name '^Stakko$' 2>/dev/null | grep -vx -e "$window" -e "$((about))" \
+        | head -n 1 | grep .
+}
 box=$(stakko_until 50 new_box) || fail "with no portal answering, the game showed no box"
-xdotool windowfocus --sync "$box" key Return
+box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+[ -n "$box_width" ] && [ "$box_width" != 400 ] || fail "the box found is not the game's message box"
+xdotool windowfocus --sync "$box"
+stakko_until 50 active "$box" || fail "the box did not take the focus"
+xdotool key Return
 stakko_until 50 eval '! new_box >/dev/null' || fail "Return did not close the box"
-xdotool windowfocus --sync "$about" key Escape
+# Its OK button, clicked where it stands.
+xdotool mousemove $((x + 341)) $((y + 294)) click 1
 about_gone() { ! xwininfo -root -tree | grep ' 400x325+' | grep -q "^ *$about "; }
-stakko_until 50 about_gone || fail "Escape did not close the About box"
+stakko_until 50 about_gone || fail "OK did not close the About box"
 echo "games page: $(grep -A8 'member=OpenURI' "$scratch/portal.log" | grep -o 'string "http[^"]*"') sent to the portal"
 
 # The tray: a panel with a status tray on the shared bus; minimised with "Minimize to Tray" on,
@@ -222,9 +244,7 @@ EOF
 xfce4-panel --disable-wm-check >>"$scratch/panel.log" 2>&1 &
 stakko_pids+=($!)
 stakko_until 100 stakko_sni_host_registered || fail "the panel's status tray did not register"
-xdotool windowfocus --sync "$window" key alt+o
-xdotool key m
-stakko_until 50 has_windows Stakko 1 || fail "the Options menu did not close"
+menu_key o m closes
 xdotool windowminimize "$window"
 item=$(stakko_until 80 stakko_sni_item) || fail "minimised to the tray, the game registered no item"
 # Qt registers the item under its connection's own unique name and owns no other: in a Flatpak,
@@ -237,8 +257,7 @@ dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
     org.kde.StatusNotifierItem.Activate int32:0 int32:0 || fail "Activate could not be sent"
 viewable() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 stakko_until 50 viewable || fail "Activate did not bring the window back from the tray"
-xdotool windowfocus --sync "$window" key alt+o
-xdotool key m
+menu_key o m closes
 echo "tray: item $item registered; Activate brought the window back"
 
 # SIGTERM saves the table under ~/.var/app/<id>/config.

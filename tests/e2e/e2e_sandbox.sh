@@ -8,12 +8,12 @@
 # namespaces, the X server's socket, and a private /run/user/<uid> (tmpfs) in which only the
 # app's shared folder ($XDG_RUNTIME_DIR/app/<id>), the session bus, the sound server's socket and
 # the app's flatpak-info are bound (Qt looks for that file there, as for /.flatpak-info, to know
-# it is in a Flatpak). Checked: the game runs /app/bin/stakko and draws in the font from /app; it
-# loads its network module (the update check) and its sound module from /app/lib and plays
-# through the bound socket; F1 opens the help; the games page goes to the desktop portal's OpenURI
-# on the bus (none answers here, so the game shows its box with the address); minimised to the
-# tray, its StatusNotifier item registers with a panel's watcher under the game's unique bus name
-# and owns no other (the manifest asks only to talk to the watcher); SIGTERM saves the table under
+# it is in a Flatpak). Checked: each module in /app/lib finds its libraries in the runtime; the
+# game runs /app/bin/stakko and draws in the font from /app; it loads its network module (the
+# update check) and its sound module from /app/lib and plays through the bound socket; F1 opens
+# the help; the games page goes to the desktop portal's OpenURI on the bus (none answers here, so
+# the game shows its box with the address); minimised to the tray, its StatusNotifier item
+# registers with a panel's watcher under the game's unique bus name and owns no other (the manifest asks only to talk to the watcher); SIGTERM saves the table under
 # ~/.var/app/<id>/config; LANGUAGE=de shows the help in German; and a second start of the app, in
 # a sandbox of its own, brings the first back and ends with status 0.
 # Usage: e2e_sandbox.sh path/to/stakko (its build folder is found above it). Exits 77 (skipped)
@@ -158,6 +158,17 @@ end_with_sigterm() {
     status=$?
     [ "$status" -eq 0 ] || fail "the sandboxed game ended with $status after SIGTERM"
 }
+
+# Every module, the gamepad's too (no pad comes into this sandbox to load it), finds the libraries
+# it links in the runtime.
+for module in "$scratch"/tree/app/lib/stakko/libstakko_*.so; do
+    module=/app/lib/stakko/$(basename "$module")
+    libraries=$(bwrap --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 \
+        --ro-bind /etc/ld.so.cache /etc/ld.so.cache --ro-bind "$scratch/tree/app" /app \
+        --symlink usr/bin /bin --proc /proc --dev /dev /usr/bin/ldd "$module" 2>&1) || fail "ldd could not read $module: $libraries"
+    [[ "$libraries" != *"not found"* ]] || fail "$module lacks libraries in the runtime: $libraries"
+done
+[ -f "$scratch/tree/app/lib/stakko/libstakko_gamepad.so" ] || fail "no gamepad module in /app/lib/stakko"
 
 home="$scratch/home"
 start_sandboxed "$home"

@@ -13,7 +13,8 @@
 # update check) and its sound module from /app/lib and plays through the bound socket; F1 opens
 # the help; the games page goes to the desktop portal's OpenURI on the bus (none answers here, so
 # the game shows its box with the address); minimised to the tray, its StatusNotifier item
-# registers with a panel's watcher under the game's unique bus name and owns no other (the manifest asks only to talk to the watcher); SIGTERM saves the table under
+# registers with a panel's watcher under the game's unique bus name and owns no other (the
+# manifest asks only to talk to the watcher); SIGTERM saves the table under
 # ~/.var/app/<id>/config; LANGUAGE=de shows the help in German; and a second start of the app, in
 # a sandbox of its own, brings the first back and ends with status 0.
 # Usage: e2e_sandbox.sh path/to/stakko (its build folder is found above it). Exits 77 (skipped)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the playfield's hot paths at 40-pixel cells: a move (erase and draw), a turn, a hard
 // drop, a lock that clears four rows with its full repaint, and a full repaint alone.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,11 +4,11 @@
 // shows; the gamepad module (built beside the game) finds it as it finds a pad plugged in, once the
 // first frame is on screen. Prints "ready" when the window has the pad; ends on SIGTERM or SIGINT.
 // Usage: pad_game [gamepad module]
-#include "application.h"
-#include "first_frame.h"
-#include "game_title.h"
-#include "gamepads.h"
-#include "main_form.h"
+#include "app/application.h"
+#include "core/game_title.h"
+#include "desktop/first_frame.h"
+#include "services/input/gamepads.h"
+#include "shell/main_form.h"
 
 #include <SDL.h>
 #include <cstdio>

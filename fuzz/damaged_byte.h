@@ -8,9 +8,9 @@
 // changed (a letter of a name, a digit of a number). Every other value must come back as saved.
 #pragma once
 
-#include "high_score_table.h"
-#include "registry.h"
-#include "settings_store.h"
+#include "scores/high_score_table.h"
+#include "scores/settings_store.h"
+#include "store/registry.h"
 
 #include <QByteArray>
 #include <QFile>

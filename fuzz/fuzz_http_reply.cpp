@@ -4,7 +4,7 @@
 // depend on where the pieces were cut; it never keeps more than its limit; a reply read whole has
 // a 2xx status line; the end of the connection never makes a reply
 // whole, and ends every reply still read.
-#include "http_reply.h"
+#include "services/net/http_reply.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // without NUL; a save and a load give it back exactly without touching the other rows; it is
 // drawn on one line with nothing dropped.
 #include "fuzz_support.h"
-#include "player_name.h"
+#include "scores/player_name.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,7 +3,7 @@
 // loads from bytes that end where an unreadable page starts, and every text the file's own
 // messages name is looked up in it, with and without its context and comment: a table or an
 // offset that leads outside the file faults.
-#include "qm_file.h"
+#include "desktop/qm_file.h"
 
 #include <QTranslator>
 #include <QtEndian>

@@ -3,9 +3,9 @@
 // syncing to the disk (its speed is not under test), and a failure that stops the fuzzer.
 #pragma once
 
-#include "high_score_table.h"
-#include "registry.h"
-#include "settings_store.h"
+#include "scores/high_score_table.h"
+#include "scores/settings_store.h"
+#include "store/registry.h"
 
 #include <QByteArray>
 #include <QDir>

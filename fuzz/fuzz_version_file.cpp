@@ -3,8 +3,8 @@
 // comparison are checked against their stated rules: lines hold no line end and no NUL and give
 // back the text up to its first NUL; the comparison is the unsigned byte order; the outcome
 // follows from the two.
-#include "stakko_config.h"
-#include "version_file.h"
+#include "core/stakko_config.h"
+#include "services/net/version_file.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Drawing helpers shared by the asset generator.
 #include "art.h"
 
-#include "piece_catalogue.h"
+#include "core/piece_catalogue.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // margin the game's transparent drawing keys on (its bottom-left pixel is the background), at the
 // cell of each window size.
 #include "art.h"
+#include "core/size_layouts.h"
 #include "generator.h"
-#include "size_layouts.h"
 
 #include <QPainter>
 

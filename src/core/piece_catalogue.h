@@ -7,7 +7,7 @@
 // fails a test rather than changing the game.
 #pragma once
 
-#include "tcolor.h"
+#include "core/tcolor.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // cells; assets/CMakeLists.txt reads the `.cell` lines below for the names of those pictures.
 #pragma once
 
-#include "piece_catalogue.h"
+#include "core/piece_catalogue.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameCounters: the bookkeeping of a lock, a move and a drop over the scoring rules.
-#include "game_counters.h"
+#include "game/game_counters.h"
 
-#include "scoring.h"
+#include "game/scoring.h"
 
 GameCounters GameCounters::newGame(qint32 startLevel)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key map of the falling piece. Keypad 7, 9, 1, 3 and 0 are deliberately absent.
-#include "key_map.h"
+#include "game/key_map.h"
 
-#include "virtual_keys.h"
+#include "core/virtual_key_codes.h"
 
 #include <array>
 #include <utility>

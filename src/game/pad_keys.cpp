@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad's buttons looked up in their table.
-#include "pad_keys.h"
+#include "game/pad_keys.h"
 
 std::optional<PadKey> PadKeyFor(PadButton button, PadContext where)
 {

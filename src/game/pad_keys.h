@@ -3,7 +3,7 @@
 // key does.
 #pragma once
 
-#include "gamepads.h"
+#include "services/input/pad_key.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 // Scoring and level-up rules. The lock reward is computed in floating point: with the values the
 // game uses every step is exact, and the floating-point form fixes the minimum and the rounding
 // for any other value an edited settings file might bring in.
-#include "scoring.h"
+#include "game/scoring.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting rows. The draws come in a fixed order (hole, then per column the fill draw and, for a
 // filled cell, the colour draw), so that a scripted generator pins every cell down.
-#include "starting_rows.h"
+#include "game/starting_rows.h"
 
-#include "random.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <random>

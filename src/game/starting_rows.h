@@ -2,7 +2,7 @@
 // The random junk rows that a new game can start with.
 #pragma once
 
-#include "piece_catalogue.h"
+#include "core/piece_catalogue.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TSTAKKO: construction, the piece catalogue, game start and the published properties.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 
-#include "message_box.h"
-#include "next_piece_box.h"
-#include "random.h"
+#include "core/random.h"
+#include "playfield/next_piece_box.h"
+#include "widgets/message_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -8,9 +8,9 @@
 // paintEvent only shows that surface.
 #pragma once
 
-#include "canvas.h"
-#include "piece_catalogue.h"
-#include "tcolor_qt.h"
+#include "core/piece_catalogue.h"
+#include "widgets/canvas.h"
+#include "widgets/tcolor_qt.h"
 
 #include <QImage>
 #include <QString>

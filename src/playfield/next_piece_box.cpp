@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The next-piece tool window.
-#include "next_piece_box.h"
+#include "playfield/next_piece_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

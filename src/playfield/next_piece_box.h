@@ -3,7 +3,7 @@
 // SHOW_NEXT draws on. Closing it only hides it, and what was drawn goes with it.
 #pragma once
 
-#include "canvas.h"
+#include "widgets/canvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // TSTAKKO: drawing the well, single cells in the three block styles, the falling piece and the
 // next-piece box. Every draw goes straight to the surface and schedules an update of the area
 // it touched; paintEvent only shows the surface.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 
-#include "next_piece_box.h"
+#include "playfield/next_piece_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,10 +3,10 @@
 //
 // Positions arrive as any integers from callers, so every sum of a position and an offset is
 // taken in 64 bits and every array access is checked against the well's bounds.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 
-#include "message_box.h"
-#include "random.h"
+#include "core/random.h"
+#include "widgets/message_box.h"
 
 #include <algorithm>
 #include <climits>

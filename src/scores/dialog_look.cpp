@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared construction of the high-score dialogs' widgets.
-#include "dialog_look.h"
+#include "scores/dialog_look.h"
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // background picture.
 #pragma once
 
-#include "tcolor_qt.h"
+#include "widgets/tcolor_qt.h"
 
 #include <QFont>
 #include <QString>

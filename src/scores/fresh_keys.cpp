@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a dialog takes as meant for it.
-#include "fresh_keys.h"
+#include "scores/fresh_keys.h"
 
 void FreshKeys::shown(qint64 nowMs)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Insertion into and clearing of the high-score table.
-#include "high_score_table.h"
+#include "scores/high_score_table.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the "High Scores" dialog.
-#include "hs_form.h"
+#include "scores/hs_form.h"
 
-#include "dialog_look.h"
-#include "fonts.h"
-#include "grad_btn.h"
-#include "message_box.h"
-#include "player_name.h"
-#include "shape.h"
+#include "scores/dialog_look.h"
+#include "scores/player_name.h"
+#include "widgets/fonts.h"
+#include "widgets/grad_btn.h"
+#include "widgets/message_box.h"
+#include "widgets/shape.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // The "High Scores" dialog: the ten rows of the table, the newest entry marked, and Clear.
 #pragma once
 
-#include "high_score_table.h"
+#include "scores/high_score_table.h"
 
 #include <QDialog>
 #include <array>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the name dialog.
-#include "new_score_form.h"
+#include "scores/new_score_form.h"
 
-#include "application.h"
-#include "dialog_look.h"
-#include "fonts.h"
-#include "game_title.h"
-#include "grad_btn.h"
-#include "player_name.h"
-#include "sound.h"
+#include "core/game_title.h"
+#include "scores/dialog_look.h"
+#include "scores/player_name.h"
+#include "services/sound/sound.h"
+#include "widgets/fonts.h"
+#include "widgets/grad_btn.h"
+#include "widgets/message_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The name dialog at the end of a game that entered the top ten.
 #pragma once
 
-#include "fresh_keys.h"
-#include "player_name.h"
+#include "scores/fresh_keys.h"
+#include "scores/player_name.h"
 
 #include <QDialog>
 #include <functional>

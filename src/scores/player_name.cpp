@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and drawing a player's name.
-#include "player_name.h"
+#include "scores/player_name.h"
 
 QString NameAsEntered(const QString &typed)
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the options and the table through the key store, in the one order of values
 // that the reader and the writer share.
-#include "settings_store.h"
+#include "scores/settings_store.h"
 
-#include "registry.h"
-#include "stakko_config.h"
-#include "xor_codec.h"
+#include "core/stakko_config.h"
+#include "store/registry.h"
+#include "store/xor_codec.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // the per-user store, read once at start-up and written once at the end.
 #pragma once
 
-#include "high_score_table.h"
-#include "size_layouts.h"
+#include "core/size_layouts.h"
+#include "scores/high_score_table.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and behaviour of the About box.
-#include "about_form.h"
+#include "shell/about_form.h"
 
-#include "dialog_look.h"
-#include "fonts.h"
-#include "game_title.h"
-#include "games_page.h"
-#include "grad_btn.h"
-#include "virtual_keys.h"
+#include "core/game_title.h"
+#include "desktop/games_page.h"
+#include "scores/dialog_look.h"
+#include "services/input/virtual_keys.h"
+#include "widgets/fonts.h"
+#include "widgets/grad_btn.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

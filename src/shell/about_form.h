@@ -3,7 +3,7 @@
 // notices and a link to the maker's games web page.
 #pragma once
 
-#include "stakko_config.h"
+#include "core/stakko_config.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the Game menu. New starts a game, Pause is the one pause and resume toggle (which
 // pauses a running game before a dialog too), High Scores shows the table, Exit closes the window.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "T_stakko.h"
-#include "game_counters.h"
-#include "hs_form.h"
-#include "image.h"
+#include "game/game_counters.h"
+#include "playfield/T_stakko.h"
+#include "scores/hs_form.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm as the game controller: the fall, scoring, levels, a locked piece, the end of a game,
 // the next-piece picture and the keys.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "T_stakko.h"
-#include "game_counters.h"
-#include "image.h"
-#include "key_map.h"
-#include "new_score_form.h"
-#include "scoring.h"
-#include "sound.h"
-#include "virtual_keys.h"
+#include "game/game_counters.h"
+#include "game/key_map.h"
+#include "game/scoring.h"
+#include "playfield/T_stakko.h"
+#include "scores/new_score_form.h"
+#include "services/input/virtual_keys.h"
+#include "services/sound/sound.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the Help menu's Contents and About (Check for Updates is UpdateCheck's), the help
 // file, F1 in the window and on its menus, and the help request.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "T_stakko.h"
-#include "about_form.h"
+#include "playfield/T_stakko.h"
+#include "shell/about_form.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: construction of the window with its rooms, layout and menus; its first show; and its
 // shutdown.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "application.h"
-#include "first_frame.h"
-#include "gamepads.h"
-#include "message_box.h"
-#include "option_items.h"
-#include "pad_keys.h"
-#include "session_control.h"
-#include "sound.h"
-#include "stakko_config.h"
-#include "tray_mode.h"
-#include "update_check.h"
-#include "window_sizes.h"
+#include "core/stakko_config.h"
+#include "desktop/first_frame.h"
+#include "game/pad_keys.h"
+#include "services/input/gamepads.h"
+#include "services/sound/sound.h"
+#include "shell/option_items.h"
+#include "shell/session_control.h"
+#include "shell/tray_mode.h"
+#include "shell/update_check.h"
+#include "shell/window_sizes.h"
+#include "widgets/message_box.h"
 
 #include <QCloseEvent>
+#include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QLayout>
 
@@ -121,9 +121,11 @@ void TMainForm::closeEvent(QCloseEvent *event)
     FormClose();
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, also when it is hidden in the tray.
+    // Releasing a lock on the loop runs Qt's own check: it ends exec() when no window that keeps
+    // the program open is on screen (Qt does so by itself only when the window that closes was
+    // visible), and does nothing when exec() is not running.
     if (event->isAccepted())
-        if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance()))
-            application->Terminate();
+        QEventLoopLocker last;
 }
 
 void TMainForm::FormClose()

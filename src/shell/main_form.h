@@ -24,11 +24,11 @@
 //   session_control.cpp SessionControl: to the front at another start, the end of the session
 #pragma once
 
-#include "help_viewer.h"
-#include "high_score_table.h"
-#include "settings_store.h"
-#include "size_layouts.h"
-#include "value_label.h"
+#include "core/size_layouts.h"
+#include "desktop/help_viewer.h"
+#include "scores/high_score_table.h"
+#include "scores/settings_store.h"
+#include "widgets/value_label.h"
 
 #include <QMainWindow>
 #include <QString>

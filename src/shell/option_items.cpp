@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's choices of a new game (OptionItems), their handlers on TMainForm, and the
 // starting rows of a new game.
-#include "option_items.h"
+#include "shell/option_items.h"
 
-#include "T_stakko.h"
-#include "image.h"
-#include "main_form.h"
-#include "sound.h"
-#include "starting_rows.h"
-#include "window_menus.h"
+#include "game/starting_rows.h"
+#include "playfield/T_stakko.h"
+#include "services/sound/sound.h"
+#include "shell/main_form.h"
+#include "shell/window_menus.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QCoreApplication>

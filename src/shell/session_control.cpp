@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Coming to the front and ending at the session's request (SessionControl).
-#include "session_control.h"
+#include "shell/session_control.h"
 
-#include "main_form.h"
-#include "new_score_form.h"
+#include "scores/new_score_form.h"
+#include "shell/main_form.h"
 
 #include <QApplication>
 #include <QDialog>

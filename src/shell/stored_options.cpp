@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm and the store: the options and the table loaded at start-up and saved at the end,
 // and the menu marks and best score shown from what was loaded.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "application.h"
-#include "option_items.h"
-#include "settings_store.h"
-#include "window_sizes.h"
+#include "scores/settings_store.h"
+#include "shell/option_items.h"
+#include "shell/window_sizes.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QLabel>

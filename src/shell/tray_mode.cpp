@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Minimising to the notification area (TrayMode) and its handlers on TMainForm.
-#include "tray_mode.h"
+#include "shell/tray_mode.h"
 
-#include "desktop_session.h"
-#include "main_form.h"
-#include "message_box.h"
-#include "session_control.h"
-#include "tray_icon.h"
+#include "desktop/desktop_session.h"
+#include "desktop/tray_icon.h"
+#include "shell/main_form.h"
+#include "shell/session_control.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QApplication>

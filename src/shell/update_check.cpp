@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help > Check for Updates (UpdateCheck) and its handler on TMainForm.
-#include "update_check.h"
+#include "shell/update_check.h"
 
-#include "games_page.h"
-#include "http_client.h"
-#include "main_form.h"
-#include "message_box.h"
-#include "stakko_config.h"
-#include "version_file.h"
+#include "core/stakko_config.h"
+#include "desktop/games_page.h"
+#include "services/net/http_client.h"
+#include "services/net/version_file.h"
+#include "shell/main_form.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,19 +2,19 @@
 // TMainForm: the window's layout, built in the first run's size from the table of sizes and the
 // tables of headings and signs (window_layout.h), component by component in the stored layout's
 // order, which is also their order on top of each other.
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "T_stakko.h"
-#include "es_gradient.h"
-#include "fonts.h"
-#include "game_title.h"
-#include "http_client.h"
-#include "image.h"
-#include "shape.h"
-#include "translations.h"
-#include "value_label.h"
-#include "window_layout.h"
-#include "window_sizes.h"
+#include "core/game_title.h"
+#include "playfield/T_stakko.h"
+#include "services/net/http_client.h"
+#include "shell/window_layout.h"
+#include "shell/window_sizes.h"
+#include "widgets/es_gradient.h"
+#include "widgets/fonts.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/value_label.h"
+#include "desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // layout builds them from and the sizes move them by.
 #pragma once
 
-#include "main_form.h"
-#include "size_layouts.h"
+#include "core/size_layouts.h"
+#include "shell/main_form.h"
 
 #include <QtGlobal>
 #include <array>

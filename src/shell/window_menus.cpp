@@ -2,13 +2,13 @@
 // TMainForm: the menu bar and the tray icon's menu, built from tables of items. The Options
 // menu's choices come from the rooms that answer them: the starting levels and rows
 // (OptionItems), the sizes (WindowSizes) and the tray option (TrayMode).
-#include "main_form.h"
+#include "shell/main_form.h"
 
-#include "main_menu.h"
-#include "option_items.h"
-#include "tray_mode.h"
-#include "window_menus.h"
-#include "window_sizes.h"
+#include "shell/option_items.h"
+#include "shell/tray_mode.h"
+#include "shell/window_menus.h"
+#include "shell/window_sizes.h"
+#include "widgets/main_menu.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,15 +5,15 @@
 // the largest that fits, and the window is centred on the screen without its title bar or its
 // left edge leaving the usable area. A size too large for the window's screen is disabled in the
 // menu while it is.
-#include "window_sizes.h"
+#include "shell/window_sizes.h"
 
-#include "T_stakko.h"
-#include "es_gradient.h"
-#include "image.h"
-#include "main_form.h"
-#include "shape.h"
-#include "window_layout.h"
-#include "window_menus.h"
+#include "playfield/T_stakko.h"
+#include "shell/main_form.h"
+#include "shell/window_layout.h"
+#include "shell/window_menus.h"
+#include "widgets/es_gradient.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
 
 #include <QAction>
 #include <QCoreApplication>

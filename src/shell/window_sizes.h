@@ -4,7 +4,7 @@
 // of which size fits a screen.
 #pragma once
 
-#include "size_layouts.h"
+#include "core/size_layouts.h"
 
 #include <QMargins>
 #include <QPoint>

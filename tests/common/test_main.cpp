@@ -7,7 +7,7 @@
 // fails and has its modal dialogs closed, so that the run goes on with the next test. A function
 // waiting in a modal dialog or in QTestEventLoop returns at once; one stuck in an event loop of
 // its own is ended by Qt Test's limit (QTEST_FUNCTION_TIMEOUT), which names it with a stack trace.
-#include "application.h"
+#include "app/application.h"
 #include "modal_helper.h"
 #include "test_registry.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hexadecimal digits as the stored file and the scrambled scores write them.
-#include "hex_digits.h"
+#include "core/hex_digits.h"
 #include "test_registry.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // The piece catalogue against the game's facts written out once more by hand: the well, every
 // kind's shape, the piece colours with their bevels, the quarter turns. Everything else reads the
 // catalogue, so only this test sees a slip in it.
-#include "piece_catalogue.h"
+#include "core/piece_catalogue.h"
 #include "test_registry.h"
 
 #include <QTest>

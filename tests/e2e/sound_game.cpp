@@ -10,14 +10,14 @@
 // "ready" once the window has the keyboard, and ends on SIGTERM or SIGINT. Like the game, it
 // names itself "Stakko"; --desktop-id names the desktop entry as the installed game does.
 // Usage: sound_game <folder for the cues> [--keys] [--desktop-id=<id>] [sound module]
-#include "T_stakko.h"
-#include "application.h"
-#include "game_title.h"
-#include "main_form.h"
+#include "app/application.h"
+#include "core/game_title.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "sound.h"
-#include "virtual_keys.h"
+#include "playfield/T_stakko.h"
+#include "services/input/virtual_keys.h"
+#include "services/sound/sound.h"
+#include "shell/main_form.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,11 +7,11 @@
 // (of its event loop while the check ran) and "peak memory <KiB> KiB, <KiB> KiB at the start of the
 // check". Usage: update_game <version file address> [--close-box]: with --close-box the outcome's
 // box is answered at once and the program ends after the check, as Exit does.
-#include "application.h"
-#include "game_title.h"
-#include "main_form.h"
-#include "message_box.h"
-#include "session_control.h"
+#include "app/application.h"
+#include "core/game_title.h"
+#include "shell/main_form.h"
+#include "shell/session_control.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QElapsedTimer>

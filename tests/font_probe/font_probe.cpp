@@ -3,7 +3,7 @@
 // folders): for the regular and the bold 13-pixel font, the family, whether bold, the layouts'
 // baseline offset and a digest of a line of text drawn in it. The fonts test runs it in
 // environments of its own, as fontconfig reads its setup once per process.
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counters of a game: what a lock, a move and a drop do to the score, the rows and the
 // level-up bookkeeping.
-#include "game_counters.h"
+#include "game/game_counters.h"
 #include "test_registry.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each key does to the falling piece, from the Qt key event to the action, so that the
 // keypad acts alike in both Num Lock states.
-#include "key_map.h"
+#include "game/key_map.h"
+#include "services/input/virtual_keys.h"
 #include "test_registry.h"
-#include "virtual_keys.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad's table: each button stands for a key of the game, which the key map then takes to
 // its action; in dialogs A is Enter and B is Escape; only moves repeat; other buttons do nothing.
-#include "key_map.h"
-#include "pad_keys.h"
+#include "game/key_map.h"
+#include "game/pad_keys.h"
+#include "services/input/virtual_keys.h"
 #include "test_registry.h"
-#include "virtual_keys.h"
 
 #include <QTest>
 

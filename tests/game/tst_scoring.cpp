@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring rules at the edges of their ranges: values an edited settings file could bring in.
 // Their values in play are tabled with the counters of a game (tst_game_counters.cpp).
-#include "scoring.h"
+#include "game/scoring.h"
 #include "test_registry.h"
 
 #include <QTest>

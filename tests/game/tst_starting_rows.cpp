@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The starting rows: which draws fill which cells, and how many rows a count gives.
-#include "T_stakko.h"
-#include "starting_rows.h"
+#include "game/starting_rows.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
 
 #include <QSet>

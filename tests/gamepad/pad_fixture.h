@@ -5,9 +5,9 @@
 // the community database's format makes a game controller. And the main window with its pads.
 #pragma once
 
-#include "gamepad_source.h"
-#include "gamepads.h"
 #include "main_form_fixture.h"
+#include "services/input/gamepad_source.h"
+#include "services/input/gamepads.h"
 
 #include <QList>
 #include <QTest>

@@ -3,14 +3,14 @@
 // what its key does, a held D-pad repeats as the keyboard repeats, pads come and go during a game,
 // the name dialog takes A and B, the High Scores list and its question take A, and nothing acts
 // while the window is not the active one.
-#include "T_stakko.h"
-#include "image.h"
-#include "keyboard_repeat.h"
-#include "main_menu.h"
 #include "modal_helper.h"
 #include "pad_fixture.h"
-#include "sound.h"
+#include "playfield/T_stakko.h"
+#include "services/input/keyboard_repeat.h"
+#include "services/sound/sound.h"
 #include "test_registry.h"
+#include "widgets/image.h"
+#include "widgets/main_menu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The next-piece pictures among the resources against the pieces the playfield builds: each kind
 // in play, at each picture size, shows exactly the cells of its box in the kind's colour, so a
 // picture drawn from a drifted copy of a shape or a colour fails here.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
 
 #include <QImage>

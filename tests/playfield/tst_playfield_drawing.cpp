@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the playfield draws: cell geometry, the three block styles, the empty-cell rule, what the
 // control shows after moves and repaints, and the next-piece box. Checked on grab() pixels.
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
 #include "well_fixture.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield's state: construction, the piece catalogue, the choice of kinds, game start and
 // the published properties with their messages.
-#include "T_stakko.h"
-#include "message_box.h"
 #include "modal_helper.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
 #include "well_fixture.h"
+#include "widgets/message_box.h"
 
 #include <QSet>
 #include <QTest>

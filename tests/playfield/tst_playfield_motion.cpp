@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield's rules of motion: falls, moves, turns, drops, locks, line clears, and the cells
 // put into the well from outside. Wells are drawn as ASCII pictures.
-#include "T_stakko.h"
 #include "modal_helper.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
 #include "well_fixture.h"
 

@@ -4,7 +4,7 @@
 // from the bottom of the well, so a fixture shows just the rows that matter.
 #pragma once
 
-#include "T_stakko.h"
+#include "playfield/T_stakko.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // can edit line by line before the bytes go to disk.
 #pragma once
 
-#include "stakko_config.h"
-#include "xor_codec.h"
+#include "core/stakko_config.h"
+#include "store/xor_codec.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The table's insertion, qualification and clearing. Tables are written as one line: each entry a
 // letter and its score ("A5000"), rows 0 to 9 then the candidate after '|'. Every entry's other
 // fields are derived from its letter, so a test sees whole entries move, never half of one.
-#include "high_score_table.h"
+#include "scores/high_score_table.h"
 #include "test_registry.h"
 
 #include <QStringList>

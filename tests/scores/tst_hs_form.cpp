@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Scores" dialog driven headless: its layout, the colours of the rows, plain-text
 // names cut at their column, keys, and clearing with the confirmation box answered both ways.
-#include "fonts.h"
-#include "grad_btn.h"
-#include "hs_form.h"
 #include "modal_helper.h"
+#include "scores/hs_form.h"
 #include "test_registry.h"
+#include "widgets/fonts.h"
+#include "widgets/grad_btn.h"
 
 #include <QApplication>
 #include <QFontInfo>

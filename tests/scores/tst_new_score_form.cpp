@@ -3,11 +3,11 @@
 // Cancel button included), Escape, the close box, the 35-character limit, and the keys of a
 // player still pressing or holding a key of the game as it opens. The dialog's clock is the
 // test's own, stepped past the first moment where the test types.
-#include "grad_btn.h"
 #include "modal_helper.h"
-#include "new_score_form.h"
-#include "sound.h"
+#include "scores/new_score_form.h"
+#include "services/sound/sound.h"
 #include "test_registry.h"
+#include "widgets/grad_btn.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // is compared as one line: "Preview Level Rows Sound Tray Large" then "/name score start end
 // lines" for rows 0 to 9, "-" standing for an empty name.
 #include "file_size_limit.h"
-#include "registry.h"
 #include "saved_form.h"
-#include "settings_store.h"
+#include "scores/settings_store.h"
+#include "store/registry.h"
 #include "stored_file.h"
 #include "test_registry.h"
 

@@ -3,9 +3,9 @@
 // that arrange the well so that the next tick locks or ends the game in a known way.
 #pragma once
 
-#include "T_stakko.h"
-#include "main_form.h"
-#include "new_score_form.h"
+#include "playfield/T_stakko.h"
+#include "scores/new_score_form.h"
+#include "shell/main_form.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

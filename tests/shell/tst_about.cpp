@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout, the keys and the button that close it, the link to the games page,
 // and Help > About pausing a running game around a box that lives only while it is shown.
-#include "about_form.h"
-#include "grad_btn.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "shell/about_form.h"
 #include "test_registry.h"
+#include "widgets/grad_btn.h"
 
 #include <QAction>
 #include <QDesktopServices>

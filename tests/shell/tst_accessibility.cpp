@@ -2,13 +2,13 @@
 // What assistive technology finds in the game: the four numbers beside the well read under their
 // captions and announced when they change, the next-piece picture named by its kind, every menu
 // item named by its caption, and the dialogs' controls named and reachable from the keyboard.
-#include "T_stakko.h"
-#include "hs_form.h"
-#include "image.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "new_score_form.h"
+#include "playfield/T_stakko.h"
+#include "scores/hs_form.h"
+#include "scores/new_score_form.h"
 #include "test_registry.h"
+#include "widgets/image.h"
 
 #include <QAccessible>
 #include <QAction>

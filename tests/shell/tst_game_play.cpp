@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing through the main window: New Game, the fall stepped by calling the tick handler, the
 // score of each lock, levels and speed, game over, keys, pause and the options.
-#include "game_counters.h"
-#include "image.h"
+#include "game/game_counters.h"
+#include "game/scoring.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "scoring.h"
-#include "sound.h"
+#include "services/input/virtual_keys.h"
+#include "services/sound/sound.h"
 #include "test_registry.h"
-#include "virtual_keys.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QLabel>

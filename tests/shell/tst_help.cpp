@@ -3,12 +3,12 @@
 // an open menu and in the dialogs, the viewer's own messages, its navigation, and closing the
 // main window closing the viewer. Also that every page the help maps or links to exists, and the
 // viewer's icon, its place beside the window or clear of the well, and its bold text's font.
-#include "T_stakko.h"
-#include "fonts.h"
-#include "help_viewer.h"
+#include "desktop/help_viewer.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "playfield/T_stakko.h"
 #include "test_registry.h"
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>

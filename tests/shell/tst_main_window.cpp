@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: the Large layout to the pixel, the menus with their captions,
 // shortcuts, kinds and marks, and the state before the first game.
-#include "image.h"
+#include "core/stakko_config.h"
 #include "main_form_fixture.h"
-#include "message_box.h"
-#include "stakko_config.h"
 #include "test_registry.h"
+#include "widgets/image.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QFontDatabase>

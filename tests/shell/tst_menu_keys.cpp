@@ -3,8 +3,8 @@
 // menu bar, which shows it by highlighting its active title; the next F2, F3 or click on the well
 // gives them back to the game.
 #include "main_form_fixture.h"
-#include "main_menu.h"
 #include "test_registry.h"
+#include "widgets/main_menu.h"
 
 #include <QAction>
 #include <QApplication>

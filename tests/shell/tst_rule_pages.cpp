@@ -9,14 +9,14 @@
 // numbers of each paragraph (in any order within a sentence group, as word order differs), the
 // scoring table's cells, and in the keys table each row's number of keys and buttons, its keypad
 // digits, function keys and lettered buttons.
-#include "game_counters.h"
-#include "key_map.h"
+#include "core/piece_catalogue.h"
+#include "game/game_counters.h"
+#include "game/key_map.h"
+#include "game/pad_keys.h"
+#include "game/scoring.h"
 #include "main_form_fixture.h"
-#include "pad_keys.h"
-#include "piece_catalogue.h"
-#include "scoring.h"
+#include "services/input/virtual_keys.h"
 #include "test_registry.h"
-#include "virtual_keys.h"
 
 #include <QAction>
 #include <QDir>

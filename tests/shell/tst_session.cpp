@@ -6,8 +6,8 @@
 #include "../scores/stored_file.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "session_control.h"
-#include "settings_store.h"
+#include "scores/settings_store.h"
+#include "shell/session_control.h"
 #include "test_registry.h"
 
 #include <QApplication>

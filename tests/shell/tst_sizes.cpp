@@ -2,11 +2,11 @@
 // The three window sizes: every place and size each one sets, the switch in each game state,
 // the marks of the Size items, the size stored between runs, and the size and place of the
 // window on a screen too small for it.
-#include "image.h"
 #include "main_form_fixture.h"
-#include "settings_store.h"
+#include "scores/settings_store.h"
+#include "shell/window_sizes.h"
 #include "test_registry.h"
-#include "window_sizes.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QGuiApplication>

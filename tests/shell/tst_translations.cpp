@@ -4,15 +4,18 @@
 // language's translation of the English text, access keys are unique within each menu, and
 // every text with a fixed place fits it in its font in all three window sizes. A language whose
 // translation holds no texts yet is skipped; one that holds some but not all fails.
-#include "about_form.h"
-#include "help_viewer.h"
-#include "hs_form.h"
-#include "image.h"
+#include "desktop/help_viewer.h"
+#include "desktop/translations.h"
+#include "shell/about_form.h"
+#include "scores/hs_form.h"
+#include "widgets/image.h"
 #include "main_form_fixture.h"
-#include "new_score_form.h"
+#include "scores/hs_form.h"
+#include "scores/new_score_form.h"
+#include "shell/about_form.h"
 #include "test_registry.h"
-#include "translations.h"
-#include "window_layout.h"
+#include "desktop/translations.h"
+#include "shell/window_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,13 +2,13 @@
 // Minimising to the tray: the icon component, the option, the minimise handler with and without
 // a tray, the click that restores on each kind of tray, the dialogs open meanwhile, and Exit
 // while the window is hidden.
-#include "application.h"
+#include "app/application.h"
+#include "desktop/tray_icon.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "saved_form.h"
-#include "settings_store.h"
+#include "scores/settings_store.h"
 #include "test_registry.h"
-#include "tray_icon.h"
 
 #include <QAction>
 #include <QApplication>

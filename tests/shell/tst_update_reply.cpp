@@ -3,9 +3,9 @@
 // reply of 300 MB and an endless chunked one each end in the failure box once the reply passes
 // the client's limit, without the rest being read, while the window's events keep flowing. The
 // test prints the longest pause of the event loop and the process's peak memory meanwhile.
-#include "http_client.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "services/net/http_client.h"
 #include "test_http_server.h"
 #include "test_registry.h"
 

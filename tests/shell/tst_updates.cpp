@@ -4,13 +4,13 @@
 // back before the box, a running game ends up paused, Yes opens the games page (or tells its
 // address when no browser starts), and a second check while one waits does nothing. A build that
 // leaves updates to the system's package manager asks nothing and says so.
-#include "http_client.h"
+#include "core/stakko_config.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "stakko_config.h"
+#include "services/net/http_client.h"
+#include "shell/update_check.h"
 #include "test_http_server.h"
 #include "test_registry.h"
-#include "update_check.h"
 
 #include <QAbstractButton>
 #include <QAction>

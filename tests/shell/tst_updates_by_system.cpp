@@ -4,12 +4,12 @@
 // manager keeps the game up to date, makes nothing of the network, and in that build never loads
 // Qt Network. Built in every build; the tests of the check that asks the site need a local server
 // and are built only where the check is.
-#include "http_client.h"
+#include "core/stakko_config.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
-#include "stakko_config.h"
+#include "services/net/http_client.h"
+#include "shell/update_check.h"
 #include "test_registry.h"
-#include "update_check.h"
 
 #include <QFile>
 #include <QMessageBox>

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Banded gradient panel.
+#include "widgets/es_gradient.h"
+
+#include <QPainter>
+
+TEsGradient::TEsGradient(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TEsGradient::setGradient(
+    Direction direction, const QColor &start, const QColor &end, int bands)
+{
+    m_direction = direction;
+    m_start = start;
+    m_end = end;
+    m_bands = qMax(1, bands);
+    update();
+}
+
+QColor TEsGradient::bandColour(int i) const
+{
+    if (m_bands == 1)
+        return m_start;
+    auto mix = [&](int a, int b) { return a + (b - a) * i / (m_bands - 1); };
+    return QColor(mix(m_start.red(), m_end.red()), mix(m_start.green(), m_end.green()),
+        mix(m_start.blue(), m_end.blue()));
+}
+
+void TEsGradient::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool horizontal = m_direction == Direction::Horizontal;
+    const int length = horizontal ? width() : height();
+    for (int i = 0; i < m_bands; ++i) {
+        const int from = i * length / m_bands;
+        const int to = (i + 1) * length / m_bands;
+        if (to <= from)
+            continue;
+        const QRect band
+            = horizontal ? QRect(from, 0, to - from, height()) : QRect(0, from, width(), to - from);
+        painter.fillRect(band, bandColour(i));
+    }
+}

@@ -42,8 +42,14 @@ QPainterPath stackedLines(const QStringList &lines, QSize size, double margin, d
     return all;
 }
 
-QImage sign(const QStringList &lines, QSize size, double margin, double gap, double edge)
+// The sign at ratio screen pixels to each of its size's pixels.
+QImage sign(
+    const QStringList &lines, QSize size, double margin, double gap, double edge, int ratio = 1)
 {
+    size *= ratio;
+    margin *= ratio;
+    gap *= ratio;
+    edge *= ratio;
     const QPainterPath letters = stackedLines(lines, size, margin, gap);
 
     QImage outline(size, QImage::Format_ARGB32);
@@ -76,11 +82,17 @@ QImage sign(const QStringList &lines, QSize size, double margin, double gap, dou
 bool makeSigns(const QDir &out)
 {
     out.mkpath(QStringLiteral("pictures"));
-    const QImage over
-        = sign({QStringLiteral("Game"), QStringLiteral("Over")}, QSize(67, 42), 2.5, 3, 1.2);
-    const QImage pause = sign({QStringLiteral("Paused")}, QSize(86, 18), 2, 0, 1.2);
-    return Art::savePng(over, out.filePath(QStringLiteral("pictures/over.png")))
-        && Art::savePng(pause, out.filePath(QStringLiteral("pictures/pause.png")));
+    bool ok = true;
+    for (int ratio : Art::PictureRatios) {
+        const QImage over = sign(
+            {QStringLiteral("Game"), QStringLiteral("Over")}, QSize(67, 42), 2.5, 3, 1.2, ratio);
+        const QImage pause = sign({QStringLiteral("Paused")}, QSize(86, 18), 2, 0, 1.2, ratio);
+        ok &= Art::savePng(
+            over, out.filePath(Art::ratioFile(QStringLiteral("pictures/over"), ratio)));
+        ok &= Art::savePng(
+            pause, out.filePath(Art::ratioFile(QStringLiteral("pictures/pause"), ratio)));
+    }
+    return ok;
 }
 
 } // namespace Generator

@@ -8,9 +8,9 @@
 #include <QWidget>
 
 // The pictures are made at 1 and 2 screen pixels to a window pixel, the sharper one under the
-// name with "@2x" before ".png". A screen of ratio 1 (or below) gets the file itself; any other
-// ratio the sharper one, made the ratio's size (only 2 takes it as it is). `prepare` runs on the
-// picture as read, before it is scaled.
+// name with "@2x" before ".png". A screen of ratio 1 (or below) gets the file itself, and no other
+// is read; a ratio between 1 and 2 the sharper one scaled down to the ratio's pixels; 2 and above
+// the sharper one as it is. `prepare` runs on the picture as read, before it is scaled.
 QPixmap ScreenPicture(
     const QString &resource, qreal ratio, QImage (*prepare)(const QImage &) = nullptr);
 

@@ -37,8 +37,13 @@ QSize windowSize(const QPixmap &picture)
 
 QPixmap ScreenPicture(const QString &resource, qreal ratio, QImage (*prepare)(const QImage &))
 {
-    const bool sharp = ratio > 1;
+    bool sharp = ratio > 1;
     QImage picture(sharp ? sharperFile(resource) : resource);
+    if (picture.isNull() && sharp) {
+        // A picture made at 1x only is still shown, enlarged.
+        sharp = false;
+        picture.load(resource);
+    }
     if (picture.isNull())
         return QPixmap();
     if (prepare)

@@ -137,6 +137,17 @@ private slots:
         QVERIFY(differing(half, down) < differing(half, up));
     }
 
+    // A picture made at 1x only still shows on a sharper screen, enlarged; a missing one is none.
+    void onlyAt1x()
+    {
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            const QPixmap picture = ScreenPicture(":/icons/tray_16.png", ratio);
+            QCOMPARE(picture.size(), QSize(16, 16));
+            QCOMPARE(picture.devicePixelRatio(), 1.0);
+            QVERIFY(ScreenPicture(":/pictures/none.png", ratio).isNull());
+        }
+    }
+
     // A window moved to a screen of another ratio takes that screen's pictures, and back.
     void followsTheScreen()
     {

@@ -98,13 +98,14 @@ void piece(
         Art::bevelledCell(p, QRect(c.x() * cell, c.y() * cell, cell, cell), colour, cell / 6);
     p.restore();
 }
-} // namespace
 
-bool makeAboutPicture(const QDir &out)
+QImage aboutPicture(int ratio)
 {
-    QImage image(400, 325, QImage::Format_RGB32);
+    QImage image(QSize(400, 325) * ratio, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     p.setPen(frameBlue);
     p.drawRect(3, 3, 393, 318);
 
@@ -115,9 +116,18 @@ bool makeAboutPicture(const QDir &out)
     piece(p, 2, 0, QColor(236, 196, 24), QPointF(298, 128), 9, 22);
     piece(p, 6, 1, QColor(46, 190, 72), QPointF(350, 142), -6, 22);
     p.end();
+    return image;
+}
+} // namespace
 
+bool makeAboutPicture(const QDir &out)
+{
     out.mkpath(QStringLiteral("pictures"));
-    return Art::savePng(image, out.filePath(QStringLiteral("pictures/about.png")));
+    bool ok = true;
+    for (int ratio : Art::PictureRatios)
+        ok &= Art::savePng(aboutPicture(ratio),
+            out.filePath(Art::ratioFile(QStringLiteral("pictures/about"), ratio)));
+    return ok;
 }
 
 } // namespace Generator

@@ -152,6 +152,13 @@ QPainterPath fittedPath(const QPainterPath &path, const QRectF &box)
     return t.map(path);
 }
 
+QString ratioFile(const QString &name, int ratio)
+{
+    if (ratio == 1)
+        return name + QStringLiteral(".png");
+    return name + QStringLiteral("@%1x.png").arg(ratio);
+}
+
 bool savePng(const QImage &image, const QString &fileName)
 {
     // No text chunks and fixed settings, so the same picture gives the same bytes on every build.

@@ -48,4 +48,10 @@ QPainterPath fittedPath(const QPainterPath &path, const QRectF &box);
 
 bool savePng(const QImage &image, const QString &fileName);
 
+// The ratios of screen pixels to window pixels each picture is drawn at: the game picks the file
+// of a screen's ratio, and scales the sharper one down for the ratios between.
+inline constexpr int PictureRatios[] = {1, 2};
+// A picture's file for a ratio: "pieces/piece1_20.png" at 1, "pieces/piece1_20@2x.png" at 2.
+QString ratioFile(const QString &name, int ratio);
+
 } // namespace Art

@@ -31,8 +31,9 @@ QColor dim(const QColor &colour, double strength)
 }
 
 QImage background(QSize size, int cell, const std::vector<FallingPiece> &pieces,
-    const std::vector<QPoint> &rubble)
+    const std::vector<QPoint> &rubble, int ratio)
 {
+    size *= ratio;
     QImage image(size, QImage::Format_RGB32);
     // Deep blue at the top fading to black, in steps of whole colour levels.
     const QColor top(14, 20, 46), bottom(0, 0, 4);
@@ -44,6 +45,8 @@ QImage background(QSize size, int cell, const std::vector<FallingPiece> &pieces,
     }
 
     QPainter p(&image);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     auto cellRect
@@ -117,39 +120,46 @@ std::vector<QPoint> cellsOf(const QStringList &rows, int startRow)
 bool makeDialogBackgrounds(const QDir &out)
 {
     out.mkpath(QStringLiteral("pictures"));
-    // The list dialog: pieces drifting down both sides and one about to land on the floor of
-    // the well between the two buttons.
-    const QImage list = background(QSize(497, 332), 16,
-        {
-            {7, 2, 26, 0, 2},
-            {4, 0, 28, 6, 3},
-            {5, 1, -1, 3, 2},
-            {6, 0, 0, 10, 1},
-            {2, 1, 9, 0, 1},
-            {3, 0, 13, 13, 2},
-        },
-        cellsOf(
+    bool ok = true;
+    for (int ratio : Art::PictureRatios) {
+        // The list dialog: pieces drifting down both sides and one about to land on the floor of
+        // the well between the two buttons.
+        const QImage list = background(QSize(497, 332), 16,
             {
-                QStringLiteral("         ##           #   "),
-                QStringLiteral("       ####  # ###  #### ##"),
-                QStringLiteral("      ####### ######### ###"),
+                {7, 2, 26, 0, 2},
+                {4, 0, 28, 6, 3},
+                {5, 1, -1, 3, 2},
+                {6, 0, 0, 10, 1},
+                {2, 1, 9, 0, 1},
+                {3, 0, 13, 13, 2},
             },
-            18));
-    // The name dialog: a piece falling at the top right, a low stack at the bottom left.
-    const QImage name = background(QSize(381, 107), 12,
-        {
-            {7, 2, 20, -1, 1},
-            {4, 1, 26, -2, 0},
-            {1, 0, 3, 4, 0},
-        },
-        cellsOf(
+            cellsOf(
+                {
+                    QStringLiteral("         ##           #   "),
+                    QStringLiteral("       ####  # ###  #### ##"),
+                    QStringLiteral("      ####### ######### ###"),
+                },
+                18),
+            ratio);
+        // The name dialog: a piece falling at the top right, a low stack at the bottom left.
+        const QImage name = background(QSize(381, 107), 12,
             {
-                QStringLiteral("   #       ##"),
-                QStringLiteral("##### ##########"),
+                {7, 2, 20, -1, 1},
+                {4, 1, 26, -2, 0},
+                {1, 0, 3, 4, 0},
             },
-            7));
-    return save(list, out.filePath(QStringLiteral("pictures/highscores.png")))
-        && save(name, out.filePath(QStringLiteral("pictures/newscore.png")));
+            cellsOf(
+                {
+                    QStringLiteral("   #       ##"),
+                    QStringLiteral("##### ##########"),
+                },
+                7),
+            ratio);
+        ok &= save(
+            list, out.filePath(Art::ratioFile(QStringLiteral("pictures/highscores"), ratio)));
+        ok &= save(name, out.filePath(Art::ratioFile(QStringLiteral("pictures/newscore"), ratio)));
+    }
+    return ok;
 }
 
 } // namespace Generator

@@ -165,7 +165,8 @@ bool makeIcons(const QDir &out)
         ok &= Art::savePng(
             icon(size), out.filePath(QStringLiteral("icons/mainicon_%1.png").arg(size)));
     ok &= saveSvgIcon(out.filePath(QStringLiteral("icons/mainicon.svg")));
-    for (int size : {16, 22, 24})
+    // The tray's sizes, and twice each for a screen of twice the pixels.
+    for (int size : {16, 22, 24, 32, 44, 48})
         ok &= Art::savePng(
             trayIcon(size), out.filePath(QStringLiteral("icons/tray_%1.png").arg(size)));
     return ok;

@@ -11,17 +11,20 @@
 namespace Generator {
 
 namespace {
-// The picture of a kind with square cells of cell pixels.
-QImage piecePicture(int kind, int cell)
+// The picture of a kind with square cells of cell pixels, at ratio screen pixels to each.
+QImage piecePicture(int kind, int cell, int ratio)
 {
     const QSize extent = Art::pieceExtent(kind);
     // One pixel of background around the cells, whose frame lines are shared by neighbours.
-    QImage image(extent.width() * cell + 3, extent.height() * cell + 3, QImage::Format_RGB32);
+    QImage image(
+        QSize(extent.width() * cell + 3, extent.height() * cell + 3) * ratio, QImage::Format_RGB32);
     image.fill(kind == 7 ? QColor(255, 0, 255) : QColor(Qt::white));
 
     const QColor face = Art::pieceColour(kind);
     const int bevel = cell >= 40 ? 3 : cell >= 25 ? 2 : 1;
     QPainter p(&image);
+    if (ratio != 1)
+        p.scale(ratio, ratio);
     for (const QPoint &c : Art::croppedCells(kind))
         Art::bevelledCell(
             p, QRect(1 + c.x() * cell, 1 + c.y() * cell, cell + 1, cell + 1), face, bevel);
@@ -35,8 +38,10 @@ bool makePiecePictures(const QDir &out)
     bool ok = true;
     for (int kind = 1; kind <= Catalogue::KindsInPlay; ++kind)
         for (const SizeLayout &size : SizeLayouts)
-            ok &= Art::savePng(piecePicture(kind, size.cell),
-                out.filePath(QStringLiteral("pieces/piece%1_%2.png").arg(kind).arg(size.cell)));
+            for (int ratio : Art::PictureRatios)
+                ok &= Art::savePng(piecePicture(kind, size.cell, ratio),
+                    out.filePath(Art::ratioFile(
+                        QStringLiteral("pieces/piece%1_%2").arg(kind).arg(size.cell), ratio)));
     return ok;
 }
 

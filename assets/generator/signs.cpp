@@ -145,13 +145,15 @@ bool makeSigns(const QDir &out, const QStringList &translationFiles)
 {
     out.mkpath(QStringLiteral("pictures"));
     bool ok = true;
-    for (const SignLook &look : looks) {
-        const QString file = QLatin1String(look.file);
-        const QString english = QLatin1String(look.words);
-        ok &= Art::savePng(signPicture(file, english, 1),
-            out.filePath(QStringLiteral("pictures/%1.png").arg(file)));
-    }
-    // Each language's signs, named after its translation file: stakko_de.ts gives over_de.png.
+    // Each sign at every ratio the pictures are made for (over.png, over@2x.png), then each
+    // language's, named after its translation file: stakko_de.ts gives over_de.png.
+    for (int ratio : Art::PictureRatios)
+        for (const SignLook &look : looks) {
+            const QString file = QLatin1String(look.file);
+            const QString english = QLatin1String(look.words);
+            ok &= Art::savePng(signPicture(file, english, ratio),
+                out.filePath(Art::ratioFile(QStringLiteral("pictures/%1").arg(file), ratio)));
+        }
     for (const QString &tsFile : translationFiles) {
         bool read = false;
         const QHash<QString, QString> words = translatedWords(tsFile, read);
@@ -161,12 +163,14 @@ bool makeSigns(const QDir &out, const QStringList &translationFiles)
             ok = false;
             continue;
         }
-        for (const SignLook &look : looks) {
-            const QString file = QLatin1String(look.file);
-            const QString english = QLatin1String(look.words);
-            ok &= Art::savePng(signPicture(file, words.value(english, english), 1),
-                out.filePath(QStringLiteral("pictures/%1_%2.png").arg(file, language)));
-        }
+        for (int ratio : Art::PictureRatios)
+            for (const SignLook &look : looks) {
+                const QString file = QLatin1String(look.file);
+                const QString english = QLatin1String(look.words);
+                ok &= Art::savePng(signPicture(file, words.value(english, english), ratio),
+                    out.filePath(Art::ratioFile(
+                        QStringLiteral("pictures/%1_%2").arg(file, language), ratio)));
+            }
     }
     return ok;
 }

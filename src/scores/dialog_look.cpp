@@ -3,6 +3,7 @@
 #include "scores/dialog_look.h"
 
 #include "widgets/fonts.h"
+#include "widgets/image.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -56,15 +57,47 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &box, Qt::Alignm
     return l;
 }
 
+namespace {
+// A label showing a picture file at its screen's ratio, read again when painted on a screen of
+// another ratio.
+class ScreenPictureLabel : public QLabel
+{
+public:
+    ScreenPictureLabel(const QString &resource, QWidget *parent) : QLabel(parent)
+    {
+        m_picture.setResource(resource);
+        follow();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        follow();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void follow()
+    {
+        QPixmap picture;
+        if (m_picture.follow(this, picture)) {
+            if (picture.isNull())
+                clear();
+            else
+                setPixmap(picture);
+        }
+    }
+
+    ScreenPictureCache m_picture;
+};
+} // namespace
+
 QLabel *background(QWidget *parent, const QString &name, const QString &resource)
 {
-    auto image = new QLabel(parent);
+    auto image = new ScreenPictureLabel(resource, parent);
     image->setObjectName(name);
     image->setGeometry(0, 0, parent->width(), parent->height());
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap picture(resource);
-    if (!picture.isNull())
-        image->setPixmap(picture);
     return image;
 }
 

@@ -113,10 +113,16 @@ void TrayMode::build()
 
 void TrayMode::setPicture()
 {
-    // Drawn for each size a tray asks for, so that no tray scales it.
+    // Drawn for each size a tray asks for, so that no tray scales it; on a screen of more pixels
+    // also at twice each size (read only there).
     QIcon picture;
-    for (int size : {16, 22, 24})
+    const bool sharp = qApp->devicePixelRatio() > 1;
+    for (int size : {16, 22, 24}) {
         picture.addFile(QStringLiteral(":/icons/tray_%1.png").arg(size), QSize(size, size));
+        if (sharp)
+            picture.addFile(
+                QStringLiteral(":/icons/tray_%1.png").arg(2 * size), QSize(2 * size, 2 * size));
+    }
     m_window.StakkoTrayIcon->setIcon(picture);
 }
 

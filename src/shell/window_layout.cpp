@@ -77,7 +77,7 @@ TImage *makePicture(QWidget *parent, const QString &name, const QString &resourc
     image->setObjectName(name);
     image->setAccessibleName(accessibleName);
     image->setAccessibleDescription(description);
-    image->setPicture(QImage(resource));
+    image->setPictureFile(resource);
     image->move(toQPoint(place));
     image->hide();
     return image;

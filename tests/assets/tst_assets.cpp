@@ -212,7 +212,7 @@ private slots:
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QTest::addRow("main icon %d", size)
                 << QStringLiteral(":/icons/mainicon_%1.png").arg(size) << size;
-        for (int size : {16, 22, 24})
+        for (int size : {16, 22, 24, 32, 44, 48})
             QTest::addRow("tray picture %d", size)
                 << QStringLiteral(":/icons/tray_%1.png").arg(size) << size;
     }
@@ -242,6 +242,57 @@ private slots:
         QVERIFY(yellow);
         QVERIFY(magenta);
         QVERIFY(green);
+    }
+
+    // Each picture's sharper file for screens of twice the pixels: exactly twice each side, with
+    // the same background colour in the bottom-left pixel (the game keys transparency on it),
+    // the same drawing (most 2 x 2 blocks hold their 1x pixel's colour; the rest are edges of
+    // the lettering, drawn finer) and the see-through area as large.
+    void sharperPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("keyed");
+        for (const char *name : {"over", "pause"})
+            QTest::addRow("%s", name) << QStringLiteral(":/pictures/%1.png").arg(name) << true;
+        for (const char *name : {"highscores", "newscore", "about"})
+            QTest::addRow("%s", name) << QStringLiteral(":/pictures/%1.png").arg(name) << false;
+        for (int kind = 1; kind <= 7; ++kind)
+            for (int cell : {20, 25, 40})
+                QTest::addRow("kind %d, cell %d", kind, cell)
+                    << QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(cell) << true;
+    }
+
+    void sharperPictures()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, keyed);
+        const QImage one = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage two = QImage(QString(path).replace(".png", "@2x.png"))
+                               .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!one.isNull());
+        QCOMPARE(two.size(), one.size() * 2);
+        QCOMPARE(two.pixel(0, two.height() - 1), one.pixel(0, one.height() - 1));
+        const QRgb key = one.pixel(0, one.height() - 1);
+        int same = 0, keys = 0, keysTwo = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb c = one.pixel(x, y);
+                bool found = false;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        found |= two.pixel(2 * x + dx, 2 * y + dy) == c;
+                        keysTwo += two.pixel(2 * x + dx, 2 * y + dy) == key;
+                    }
+                same += found;
+                keys += c == key;
+            }
+        }
+        QVERIFY2(same >= one.width() * one.height() * 7 / 10,
+            qPrintable(QStringLiteral("%1 of %2 pixels drawn alike")
+                           .arg(same)
+                           .arg(one.width() * one.height())));
+        if (keyed) // the see-through area about as large, four screen pixels to each
+            QVERIFY(std::abs(keysTwo - 4 * keys) <= keys / 10 + 8);
     }
 
     // The cues: PCM WAV, mono, 22 050 samples per second, 8 bits, of their set lengths; loud

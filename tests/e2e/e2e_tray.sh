@@ -10,7 +10,8 @@
 # and stays in the window manager's list, and comes back when activated; a host that starts
 # later is found at the next minimise. A right-click opens the icon's menu, whose "Exit" ends the
 # program and saves. Then one run at QT_SCALE_FACTOR=2 in the Small size checks that the well is
-# drawn pixel-doubled, with no blended colours, also after a size switch.
+# drawn pixel-doubled and the next piece from its sharper picture, with no blended colours, also
+# after a size switch.
 # Usage: e2e_tray.sh path/to/stakko. Exits 77 (skipped) when a tool is missing.
 set -uo pipefail
 game=${1:?usage: e2e_tray.sh path/to/stakko}
@@ -259,8 +260,18 @@ for area in well pictures; do
     [ "$coloured" -gt 1000 ] || fail "too little drawn in the $area at scale 2 ($coloured lit pixels)"
     convert "$scratch/$area.png" -sample 50% -sample 200% "$scratch/doubled.png"
     blended=$(compare -metric AE "$scratch/$area.png" "$scratch/doubled.png" null: 2>&1 | cut -d' ' -f1)
-    [ "$blended" = "0" ] || fail "$blended pixels of the $area at scale 2 are not plain doubles"
-    echo "scale 2: $coloured lit pixels in the $area, every 2 x 2 block plain"
+    if [ "$area" = well ]; then
+        [ "$blended" = "0" ] || fail "$blended pixels of the $area at scale 2 are not plain doubles"
+        echo "scale 2: $coloured lit pixels in the $area, every 2 x 2 block plain"
+        continue
+    fi
+    # The next piece is drawn from its picture at twice the pixels: sharper than a doubled one
+    # (the bevels' corners), and of no colour that the area's doubled pixels lack.
+    colours=$(convert "$scratch/$area.png" -unique-colors -format '%w' info:)
+    doubled=$(convert "$scratch/doubled.png" -unique-colors -format '%w' info:)
+    [ "$blended" != "0" ] || fail "the next piece at scale 2 is a plain double of the 1x picture"
+    [ "$colours" -eq "$doubled" ] || fail "the next piece at scale 2 has $colours colours, $doubled doubled"
+    echo "scale 2: $coloured lit pixels in the $area, $colours colours, $blended finer than doubled"
 done
 kill -TERM "$game_pid"
 wait "$game_pid"

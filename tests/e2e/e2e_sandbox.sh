@@ -188,14 +188,24 @@ xdotool windowfocus --sync "$window"
 echo "F1: the help viewer shows the main page"
 
 # The network module: the update check loads it from /app/lib and, with no network in the
-# sandbox, ends in its box.
+# sandbox, ends in its box. A build without the update check (as the Flatpak is built) has no
+# such module, and its box says the system keeps the game up to date.
+network_module=$scratch/tree/app/lib/stakko/libstakko_network.so
 menu_key h u
 stakko_until 150 has_windows Stakko 2 || fail "Check for Updates showed no box"
-maps '/app/lib/stakko/libstakko_network.so' || fail "the update check loaded no network module from /app/lib"
+if [ -f "$network_module" ]; then
+    maps '/app/lib/stakko/libstakko_network.so' || fail "the update check loaded no network module from /app/lib"
+else
+    ! maps libstakko_network.so || fail "a build without the update check loaded a network module"
+fi
 box=$(xdotool search --onlyvisible --name '^Stakko$' | grep -vx "$window" | head -n 1)
 xdotool windowfocus --sync "$box" key Return
 stakko_until 50 has_windows Stakko 1 || fail "Return did not close the update check's box"
-echo "update check: network module from /app/lib, box shown"
+if [ -f "$network_module" ]; then
+    echo "update check: network module from /app/lib, box shown"
+else
+    echo "update check: none in this build, its box shown"
+fi
 
 # Sound on, a new game and a dropped piece: the sound module from /app/lib plays through the
 # bound socket.

@@ -445,9 +445,10 @@ private slots:
             QCOMPARE(
                 ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
         const qint64 cpuBefore = cpuMs();
-        QEventLoop loop;
-        QTimer::singleShot(500, &loop, &QEventLoop::quit);
-        loop.exec();
+        // Waited through Qt's own function: a member call of ours on a polymorphic object would
+        // have the undefined-behaviour checker look at its type, which it cannot do with no
+        // descriptor left.
+        QTest::qWait(500);
         const qint64 cpu = cpuMs() - cpuBefore;
         setrlimit(RLIMIT_NOFILE, &old);
         QVERIFY2(cpu < 200, qPrintable(QString::number(cpu)));

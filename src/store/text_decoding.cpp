@@ -7,23 +7,6 @@
 #include <optional>
 
 namespace {
-// Windows-1252, the 8-bit code page of registry files without a byte-order mark: Latin-1 but
-// for 0x80 to 0x9F (the five bytes it leaves undefined stand for the same control codes).
-QString fromWindows1252(QByteArrayView bytes)
-{
-    static constexpr char16_t high[32]
-        = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-            0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char c : bytes) {
-        const auto b = quint8(c);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
 // Whether the bytes hold a sequence that UTF-8 would read as one character beyond ASCII (a lead
 // byte and its continuation bytes).
 bool holdsUtf8Sequence(QByteArrayView bytes)
@@ -101,8 +84,12 @@ QString DecodeEightBitText(QByteArrayView bytes, bool &whole)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    if (!holdsUtf8Sequence(bytes))
-        return fromWindows1252(bytes);
+    if (!holdsUtf8Sequence(bytes)) {
+        // Qt's decoder gives every byte a character: the five the code page leaves undefined
+        // (0x81, 0x8D, 0x8F, 0x90, 0x9D) are the control codes of the same numbers.
+        QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
+        return windows1252(bytes);
+    }
     whole = false;
     return text;
 }

@@ -2,6 +2,7 @@
 // Backgrounds of the high-score list and the name dialog: 256-colour pictures under light text,
 // so they stay dark: a deep blue to black gradient with dim pieces falling through it.
 #include "art.h"
+#include "core/piece_catalogue.h"
 #include "generator.h"
 
 #include <QHash>
@@ -53,7 +54,7 @@ QImage background(QSize size, int cell, const std::vector<FallingPiece> &pieces,
         = [cell](int column, int row) { return QRect(column * cell, row * cell, cell, cell); };
     // Settled cells first, fainter than the falling pieces, as the floor of a well.
     for (const QPoint &c : rubble) {
-        const int kind = (c.x() * 3 + c.y() * 5) % 7 + 1;
+        const int kind = (c.x() * 3 + c.y() * 5) % Catalogue::KindsInPlay + 1;
         Art::bevelledCell(p, cellRect(c.x(), c.y()), dim(Art::pieceColour(kind), 0.13), 1, 0.4);
     }
     // Then every trail, so that no trail crosses a piece: outlines of the places the piece has

@@ -21,36 +21,33 @@ struct CommandLine
 
 namespace {
 
-// The options that Qt 6 takes off the command line itself (QGuiApplication, QApplication and the
-// X11 platform), and whether each takes a value: the game accepts them and leaves them to Qt.
-struct QtOption
-{
-    const char *name;
-    bool takesValue;
-};
-constexpr QtOption QtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"qwindowtitle", true},
-    {"qwindowicon", true},
-    {"session", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"qmljsdebugger", true},
-    {"display", true},
-    {"geometry", true},
-    {"title", true},
-    {"icon", true},
-    {"name", true},
-    {"visual", true},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"testability", false},
-    {"nograb", false},
-    {"dograb", false},
+// Qt has no call that lists these: the application object takes its options off argv as it is
+// made, and the X11 platform its own only once it has connected to the display, while --help and
+// mistakes are answered here before any display. The app tests run each through this Qt's
+// application object, or its X11 platform, to show that Qt takes it.
+constexpr QtCommandLineOption QtOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowtitle", true, false},
+    {"qwindowicon", true, false},
+    {"session", true, false},
+    {"style", true, false},
+    {"stylesheet", true, false},
+    {"qmljsdebugger", true, false},
+    {"display", true, true},
+    {"geometry", true, true},
+    {"title", true, true},
+    {"icon", true, true},
+    {"name", true, true},
+    {"visual", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"testability", false, false},
+    {"nograb", false, true},
+    {"dograb", false, true},
 };
 
 QString versionLine()
@@ -79,6 +76,11 @@ QString usage(const QString &program, const QList<QCommandLineOption> &options)
 }
 } // namespace
 
+std::span<const QtCommandLineOption> QtCommandLineOptions()
+{
+    return QtOptions;
+}
+
 std::optional<int> ReadCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const QCommandLineOption help(
@@ -90,7 +92,7 @@ std::optional<int> ReadCommandLine(const QStringList &arguments, QTextStream &ou
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
-    for (const QtOption &qt : QtOptions) {
+    for (const QtCommandLineOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
             option.setValueName(QStringLiteral("value"));

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <span>
 
 class QTextStream;
 
@@ -15,6 +16,16 @@ class QTextStream;
 // for the application object.
 std::optional<int> ReadCommandLine(
     const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+// An option that Qt 6 takes off the command line itself (QGuiApplication, QApplication or, with
+// x11, the X11 platform), and whether it takes a value: the game accepts it and leaves it to Qt.
+struct QtCommandLineOption
+{
+    const char *name;
+    bool takesValue;
+    bool x11;
+};
+std::span<const QtCommandLineOption> QtCommandLineOptions();
 
 // The same over main()'s arguments, printing to standard output and standard error.
 std::optional<int> ReadCommandLine(int argc, char **argv);

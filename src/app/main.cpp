@@ -73,7 +73,6 @@ int main(int argc, char **argv)
     LoadTranslations();
     SetApplicationTitle(QString::fromLatin1(GameTitle));
     QApplication::setApplicationName(QString::fromLatin1(GameTitle));
-    QApplication::setOrganizationName(QStringLiteral("Venmoor"));
 
     const int status = RunGame(app);
     // Saved and released: the process ends now, whatever name lookup or connection is pending.

@@ -96,10 +96,11 @@ public:
     void DISEGNA_PEZZO(const int column, const int row, const bool show);
     // Draws the piece box into the next-piece window.
     void SHOW_NEXT();
-    // Moves the next-piece window.
+    // Places the next-piece window at screen position (left, top), shown or not, keeping its
+    // size.
     void MOVE_PREVIEW(int left, int top);
 
-    // Published properties: getters.
+    // The published properties. Each setter does the drawing or sizing its value needs.
     int NumberOfPieces() const { return FNumberOfPieces; }
     int NextPiece() const { return FNextPiece; }
     int LastDeletedLine() const { return FLastDeletedLine; }
@@ -114,7 +115,6 @@ public:
     QString PreviewCaption() const { return FPreviewCaption; }
     TBlockType Blocktype() const { return FBlocktype; }
 
-    // Published properties: setters.
     void NOT_PIECE_COUNT(int value);
     void SET_NEXT_PIECE(int value);
     void NOT_DELETED_COUNT(int value);

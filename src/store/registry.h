@@ -40,11 +40,11 @@
 // the settings folder instead and leaves that file alone.
 #pragma once
 
+#include "store/export_file.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -137,39 +137,12 @@ public:
     static SyncFunction SetSyncFunction(SyncFunction sync);
 
 private:
-    enum class Kind { String, ExpandString, DWord, Other, Deleted };
-    struct Value
-    {
-        QString name;
-        Kind kind = Kind::Deleted;
-        QString text; // String, ExpandString; the text after '=' for Other
-        qint32 number = 0; // DWord
-    };
+    using Kind = ExportValueKind;
+    using Value = ExportValue;
 
-    // The lines of a file's text, one at a time (a value may continue over several).
-    class Lines
-    {
-    public:
-        explicit Lines(QStringView text) : m_rest(text) { }
-        bool atEnd() const { return m_rest.isEmpty(); }
-        QStringView next()
-        {
-            const qsizetype end = m_rest.indexOf(u'\n');
-            const QStringView line = m_rest.left(end < 0 ? m_rest.size() : end);
-            m_rest = end < 0 ? QStringView() : m_rest.mid(end + 1);
-            return line;
-        }
-
-    private:
-        QStringView m_rest;
-    };
-
-    // A value line of the key's section; nothing when the line cannot be read.
-    static std::optional<Value> parseValue(QStringView line, Lines &more, bool utf16Hex);
     const Value *find(const QString &name) const;
     Value &slot(const QString &name);
     void load(const QByteArray &bytes);
-    QByteArray serialize() const;
     bool commit();
 
     bool m_open = false;

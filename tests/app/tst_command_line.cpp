@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -17,7 +18,41 @@
 
 namespace {
 const QString versionLine = QStringLiteral("Stakko ") + QLatin1String(StakkoConfig::VersionText);
+
+// A harmless value for each of Qt's options that takes one.
+QString valueFor(const QString &option, const QString &display)
+{
+    if (option == u"platform")
+        return QStringLiteral("offscreen");
+    if (option == u"display")
+        return display;
+    if (option == u"geometry" || option == u"qwindowgeometry")
+        return QStringLiteral("100x100");
+    if (option == u"style")
+        return QStringLiteral("fusion");
+    if (option == u"visual")
+        return QStringLiteral("TrueColor");
+    return QStringLiteral("probe");
 }
+
+// What Qt's application object, on that platform, leaves of the option (and its value, if it
+// takes one) followed by one argument of the game's.
+QString leftByQt(const QtCommandLineOption &qt, const QProcessEnvironment &environment,
+    const QString &display = {})
+{
+    const QString name = QString::fromLatin1(qt.name);
+    QStringList arguments {u'-' + name};
+    if (qt.takesValue)
+        arguments << valueFor(name, display);
+    arguments << QStringLiteral("left");
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(STAKKO_QT_ARGUMENT_PROBE), arguments);
+    if (!probe.waitForFinished(30000))
+        return QStringLiteral("(no end)");
+    return QString::fromLocal8Bit(probe.readAllStandardOutput());
+}
+} // namespace
 
 class CommandLineTest : public QObject
 {
@@ -69,6 +104,44 @@ private slots:
         QCOMPARE(result.value_or(-1), status);
         QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
         QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.startsWith(err), qPrintable(errors));
+    }
+
+    // Every option of Qt's that the game leaves to it is one this Qt takes, with a value or
+    // without as the game reads it: the application object takes it off the command line and
+    // leaves the argument after it. The X11 platform's own are taken on an X server of the
+    // test's.
+    void qtTakesItsOptions()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QStringList x11;
+        for (const QtCommandLineOption &qt : QtCommandLineOptions()) {
+            if (qt.x11)
+                x11 << QString::fromLatin1(qt.name);
+            else
+                QCOMPARE(leftByQt(qt, environment), QString("left\n"));
+        }
+        QCOMPARE(x11.size(), 8);
+
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        QProcess server;
+        server.start(xvfb,
+            {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
+        QString number;
+        while (!number.endsWith(u'\n') && server.waitForReadyRead(10000))
+            number += QString::fromLatin1(server.readAllStandardOutput());
+        QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display");
+        const QString display = u':' + number.trimmed();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        for (const QtCommandLineOption &qt : QtCommandLineOptions()) {
+            if (qt.x11)
+                QCOMPARE(leftByQt(qt, environment, display), QString("left\n"));
+        }
+        server.terminate();
+        server.waitForFinished();
     }
 
     // The usage is short: the two options, each on its line, and a word on Qt's options.

@@ -2,6 +2,7 @@
 // The game's pictures, icons and sounds as the program finds them among its resources. This
 // executable only links stakko_assets and never calls Q_INIT_RESOURCE, so every check here also
 // shows that linking is enough to register them.
+#include "core/piece_catalogue.h"
 #include "test_registry.h"
 
 #include <QColor>
@@ -55,7 +56,7 @@ private slots:
             {{".##", "##."}, qRgb(0x00, 0x00, 0xAF)},
             {{".#.", "###"}, qRgb(0xAF, 0xAF, 0xAF)},
         };
-        for (int kind = 1; kind <= 7; ++kind)
+        for (int kind = 1; kind <= Catalogue::KindsInPlay; ++kind)
             for (int cell : {20, 25, 40})
                 QTest::addRow("kind %d, cell %d", kind, cell)
                     << kind << cell << kinds[kind - 1].cells << kinds[kind - 1].colour

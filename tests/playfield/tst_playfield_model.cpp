@@ -256,6 +256,22 @@ private slots:
         well.SET_SNP(false);
         QVERIFY(!box->isVisible());
     }
+
+    // The next-piece box goes where it is placed, before it shows and while it is up, and keeps
+    // its size.
+    void previewBoxMoves()
+    {
+        TSTAKKO well(nullptr);
+        QWidget *box = well.PreviewForm();
+        well.MOVE_PREVIEW(40, 75);
+        QCOMPARE(box->pos(), QPoint(40, 75));
+        well.SET_SNP(true);
+        QCOMPARE(box->pos(), QPoint(40, 75));
+        well.MOVE_PREVIEW(310, 12);
+        QCOMPARE(box->pos(), QPoint(310, 12));
+        QCOMPARE(box->size(), QSize(160, 160));
+        well.SET_SNP(false);
+    }
 };
 
 STAKKO_TEST(PlayfieldModelTest)

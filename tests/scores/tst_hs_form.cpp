@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Scores" dialog driven headless: its layout, the colours of the rows, plain-text
 // names cut at their column, keys, and clearing with the confirmation box answered both ways.
+#include "form_layout.h"
 #include "modal_helper.h"
 #include "scores/hs_form.h"
 #include "test_registry.h"
@@ -138,13 +139,7 @@ private slots:
         QFETCH(QRect, box);
         QFETCH(QString, text);
         open();
-        QWidget *w = child(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->geometry(), box);
-        if (auto label = qobject_cast<QLabel *>(w))
-            QCOMPARE(label->text(), text);
-        if (auto button = qobject_cast<QPushButton *>(w))
-            QCOMPARE(button->text(), text);
+        ComparePlacedComponent(child(name), name, box, text);
     }
 
     // Text sits where the layout puts it: in Tahoma bold 13 px the baseline is 13 pixels below

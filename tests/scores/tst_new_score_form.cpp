@@ -3,6 +3,7 @@
 // Cancel button included), Escape, the close box, the 35-character limit, and the keys of a
 // player still pressing or holding a key of the game as it opens. The dialog's clock is the
 // test's own, stepped past the first moment where the test types.
+#include "form_layout.h"
 #include "modal_helper.h"
 #include "scores/new_score_form.h"
 #include "services/sound/sound.h"
@@ -95,15 +96,7 @@ private slots:
         QFETCH(QRect, box);
         QFETCH(QString, text);
         open();
-        QWidget *w = child(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->geometry(), box);
-        if (auto label = qobject_cast<QLabel *>(w))
-            QCOMPARE(label->text(), text);
-        if (auto button = qobject_cast<QPushButton *>(w))
-            QCOMPARE(button->text(), text);
-        if (auto edit = qobject_cast<QLineEdit *>(w))
-            QCOMPARE(edit->text(), text);
+        ComparePlacedComponent(child(name), name, box, text);
     }
 
     // The headline yellow, the prompt white, both Tahoma bold 11 px; the edit black on white in

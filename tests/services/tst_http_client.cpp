@@ -4,6 +4,7 @@
 // reply ends), the limit on what it reads, the system's proxy and not the program's, https://
 // with a certificate the test makes and trusts, the connect time-out and the wait that keeps
 // events flowing.
+#include "process_memory.h"
 #include "services/net/http_client.h"
 #include "test_http_server.h"
 #include "test_registry.h"
@@ -21,26 +22,6 @@
 #include <QTimer>
 
 namespace {
-// A field of /proc/self/status in KiB.
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// Restarts the count of the process's peak memory (Linux: 5 to clear_refs).
-bool resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
 const QByteArray versionFile = QByteArray("0.1\r\n").repeated(12) + "3.57\r\n";
 
 // A certificate for 127.0.0.1 and its key, made by openssl for this run; an empty configuration
@@ -364,8 +345,8 @@ private slots:
         ticker.setTimerType(Qt::PreciseTimer);
         connect(&ticker, &QTimer::timeout,
             [&] { longestPauseMs = qMax(longestPauseMs, sinceTick.restart()); });
-        const qint64 before = statusKiB("VmRSS:");
-        QVERIFY(resetPeakMemory());
+        const qint64 before = StatusKiB("VmRSS:");
+        QVERIFY(ResetPeakMemory());
         ticker.start(5);
         sinceTick.start();
         QElapsedTimer clock;
@@ -373,7 +354,7 @@ private slots:
         const auto body = client.get(server.url());
         const qint64 elapsed = clock.elapsed();
         ticker.stop();
-        const qint64 peakGrowthKiB = statusKiB("VmHWM:") - before;
+        const qint64 peakGrowthKiB = StatusKiB("VmHWM:") - before;
         qInfo("%s: failed after %lld ms, the server sent %lld bytes; longest pause of the event "
               "loop %lld ms; peak memory %lld KiB above the start",
             QTest::currentDataTag(), elapsed, server.streamed, longestPauseMs, peakGrowthKiB);

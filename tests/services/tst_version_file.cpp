@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The version file's lines and the byte-wise version comparison.
-#include "test_registry.h"
 #include "services/net/version_file.h"
+#include "test_registry.h"
 
 #include <QTest>
 
@@ -67,6 +67,11 @@ private slots:
         QTest::newRow("prefix") << QByteArray("3.5") << false;
         QTest::newRow("empty") << QByteArray("") << false;
         QTest::newRow("high byte") << QByteArray("\x80") << true;
+        QTest::newRow("high byte after the same start") << QByteArray("3.5\xff") << true;
+        QTest::newRow("NUL after the same start") << QByteArray("3.57\0", 5) << true;
+        QTest::newRow("NUL in place of a digit") << QByteArray("3.\0"
+                                                               "7",
+            4) << false;
         QTest::newRow("upper case not folded") << QByteArray("3.57A") << true;
         QTest::newRow("leading blank") << QByteArray(" 3.58") << false;
     }

@@ -2,6 +2,7 @@
 // What assistive technology finds in the game: the four numbers beside the well read under their
 // captions and announced when they change, the next-piece picture named by its kind, every menu
 // item named by its caption, and the dialogs' controls named and reachable from the keyboard.
+#include "core/piece_catalogue.h"
 #include "main_form_fixture.h"
 #include "modal_helper.h"
 #include "playfield/T_stakko.h"
@@ -121,7 +122,7 @@ private slots:
     {
         MainFormFixture f;
         const QStringList kinds = {"square", "L", "J", "bar", "Z", "S", "T"};
-        for (int k = 0; k < 7; ++k) {
+        for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
             for (TImage *image : {f.form->PImage[k], f.form->PImageb[k], f.form->PImagex[k]}) {
                 QCOMPARE(accessibleText(image, QAccessible::Name), "Next: " + kinds[k]);
                 QVERIFY(!accessibleText(image, QAccessible::Description).isEmpty());

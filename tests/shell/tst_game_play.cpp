@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing through the main window: New Game, the fall stepped by calling the tick handler, the
 // score of each lock, levels and speed, game over, keys, pause and the options.
+#include "core/piece_catalogue.h"
 #include "game/game_counters.h"
 #include "game/scoring.h"
 #include "main_form_fixture.h"
@@ -17,7 +18,7 @@
 namespace {
 int visibleLargePicture(const TMainForm &form)
 {
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < Catalogue::KindsInPlay; ++k)
         if (!form.PImagex[k]->isHidden())
             return k;
     return -1;
@@ -26,7 +27,7 @@ int visibleLargePicture(const TMainForm &form)
 int visiblePictures(const TMainForm &form)
 {
     int n = 0;
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < Catalogue::KindsInPlay; ++k)
         n += !form.PImage[k]->isHidden() + !form.PImageb[k]->isHidden()
             + !form.PImagex[k]->isHidden();
     return n;

@@ -5,6 +5,7 @@
 // test prints the longest pause of the event loop and the process's peak memory meanwhile.
 #include "main_form_fixture.h"
 #include "modal_helper.h"
+#include "process_memory.h"
 #include "services/net/http_client.h"
 #include "test_http_server.h"
 #include "test_registry.h"
@@ -12,26 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-
-namespace {
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-bool resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-} // namespace
 
 class UpdateReplyTest : public QObject
 {
@@ -74,13 +55,13 @@ private slots:
         ticker.setTimerType(Qt::PreciseTimer);
         connect(&ticker, &QTimer::timeout,
             [&] { longestPauseMs = qMax(longestPauseMs, sinceTick.restart()); });
-        const qint64 before = statusKiB("VmRSS:");
-        QVERIFY(resetPeakMemory());
+        const qint64 before = StatusKiB("VmRSS:");
+        QVERIFY(ResetPeakMemory());
         ticker.start(5);
         sinceTick.start();
         f.form->MMUpdatesItemClick();
         ticker.stop();
-        const qint64 peakGrowthKiB = statusKiB("VmHWM:") - before;
+        const qint64 peakGrowthKiB = StatusKiB("VmHWM:") - before;
         qInfo("%s: the server sent %lld bytes; longest pause of the event loop %lld ms; peak "
               "memory %lld KiB above the start",
             QTest::currentDataTag(), server.streamed, longestPauseMs, peakGrowthKiB);

@@ -22,14 +22,9 @@ QList<QByteArray> SplitVersionFileLines(QByteArrayView text, qsizetype maxLines)
 
 bool IsNewerVersion(QByteArrayView candidate, QByteArrayView current)
 {
-    const qsizetype common = qMin(candidate.size(), current.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const auto a = static_cast<unsigned char>(candidate[i]);
-        const auto b = static_cast<unsigned char>(current[i]);
-        if (a != b)
-            return a > b;
-    }
-    return candidate.size() > current.size();
+    // Qt orders byte strings this way: unsigned bytes from the start, then the longer one last.
+    // (A version number's order would not do: it puts 3.100 after 3.57.)
+    return candidate > current;
 }
 
 UpdateOutcome OutcomeOfVersionFile(QByteArrayView body, QByteArrayView currentVersion)

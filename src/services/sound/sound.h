@@ -12,7 +12,6 @@
 #include <memory>
 
 enum SoundFlags : unsigned {
-    SND_SYNC = 0x0000,
     SND_ASYNC = 0x0001,
     SND_NODEFAULT = 0x0002,
     SND_NOSTOP = 0x0010,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text typed as a player's name (the input's bytes as UTF-16 units, with the
-// first byte choosing the row). The entered name is whole characters, at most the limit and
-// without NUL; a save and a load give it back exactly without touching the other rows; it is
+// first byte choosing the row). The entered name is whole characters, at most the limit, without
+// NUL and without blanks at its ends; a save and a load give it back exactly without touching the other rows; it is
 // drawn on one line with nothing dropped.
 #include "fuzz_support.h"
 #include "scores/player_name.h"
@@ -46,10 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             whole += c;
         }
     }
-    if (whole.left(name.size()) != name)
-        fail("the entered name is not the start of what was typed");
-    if (name.size() < whole.size()
-        && name.size() + (whole[name.size()].isHighSurrogate() ? 2 : 1) <= MaxNameLength)
+    // Blanks at its ends are not part of the name.
+    qsizetype lead = 0;
+    while (lead < whole.size() && whole[lead].isSpace())
+        ++lead;
+    const QString rest = whole.mid(lead);
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
+        fail("the entered name keeps a blank at an end");
+    if (rest.left(name.size()) != name)
+        fail("the entered name is not the start of what was typed, less its leading blanks");
+    // Past the name and any blanks after it, whatever is left did not fit.
+    qsizetype next = name.size();
+    while (next < rest.size() && rest[next].isSpace())
+        ++next;
+    if (next < rest.size() && next + (rest[next].isHighSurrogate() ? 2 : 1) <= MaxNameLength)
         fail("the entered name was cut before the limit");
 
     const QString shown = NameAsShown(name);

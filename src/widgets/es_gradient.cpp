@@ -3,6 +3,7 @@
 #include "widgets/es_gradient.h"
 
 #include <QPainter>
+#include <utility>
 
 TEsGradient::TEsGradient(QWidget *parent) : QWidget(parent)
 {
@@ -17,6 +18,7 @@ void TEsGradient::setGradient(
     m_start = start;
     m_end = end;
     m_bands = qMax(1, bands);
+    m_pictures.clear();
     update();
 }
 
@@ -29,9 +31,16 @@ QColor TEsGradient::bandColour(int i) const
         mix(m_start.blue(), m_end.blue()));
 }
 
-void TEsGradient::paintEvent(QPaintEvent *)
+const QPixmap &TEsGradient::picture()
 {
-    QPainter painter(this);
+    const qreal scale = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * scale).toSize();
+    for (const QPixmap &drawn : m_pictures)
+        if (drawn.size() == pixels && drawn.devicePixelRatio() == scale)
+            return drawn;
+    QPixmap drawn(pixels);
+    drawn.setDevicePixelRatio(scale);
+    QPainter painter(&drawn);
     const bool horizontal = m_direction == Direction::Horizontal;
     const int length = horizontal ? width() : height();
     for (int i = 0; i < m_bands; ++i) {
@@ -43,4 +52,13 @@ void TEsGradient::paintEvent(QPaintEvent *)
             = horizontal ? QRect(from, 0, to - from, height()) : QRect(0, from, width(), to - from);
         painter.fillRect(band, bandColour(i));
     }
+    painter.end();
+    m_pictures.push_back(std::move(drawn));
+    return m_pictures.back();
+}
+
+void TEsGradient::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture());
 }

@@ -27,8 +27,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The bands drawn at a size (in device pixels) once and shown from then on: a size switch
-    // back finds its picture drawn. A new gradient drops them.
+    // The bands drawn once at each size (a line of pixels across them, in device pixels) and
+    // shown from then on: a size switch back finds its picture drawn. A new gradient drops them.
     const QPixmap &picture();
 
     std::vector<QPixmap> m_pictures;

@@ -27,15 +27,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/xsession.sh"
 stakko_scratch
 stakko_start_xvfb 1024x900x24 || exit 1
 
-# Starting level 10 is stored as level index 9 in the settings file the game reads (values are
-# read in order and the first missing one ends the reading, so "Preview" comes first).
+# Starting level 10 is stored as level index 9, in a whole settings file that bench's
+# store_options writes through the game's own store (a file the game does not read whole would
+# bring up its warning box).
 settings="$scratch/config/Venmoor/Stakko.reg"
-sound=
-[ "${STAKKO_BENCH_SOUND:-0}" = 1 ] && sound='"Rows"=dword:00000000\n"Sound"=dword:00000001\n'
+store_options=$(dirname "$game")/../bench/store_options
+[ -x "$store_options" ] || { echo "not found: $store_options (build the benchmarks first)"; exit 1; }
 store_level_10() {
-    mkdir -p "$(dirname "$settings")"
-    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Venmoor\\Stakko]\n"Preview"=dword:00000000\n"Level"=dword:00000009\n'"$sound" \
-        >"$settings"
+    rm -f "$settings"
+    XDG_CONFIG_HOME="$scratch/config" "$store_options" 9 "${STAKKO_BENCH_SOUND:-0}" || exit 1
 }
 
 # Starts $1 and waits for a visible window titled $2; sets pid, window and ms (start to mapped).

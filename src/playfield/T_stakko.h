@@ -152,7 +152,9 @@ private:
     // POSI's rule for any box: whether its cell (i, j) fits with the box at (column, row).
     bool cellFits(const TColor box[Catalogue::BoxSide][Catalogue::BoxSide], int column, int row,
         int i, int j) const;
+    // The surface at the control's size, with the whole well drawn on it if that is due.
     void syncSurface();
+    void drawWell();
     void markDirty(const QRect &rect);
     bool lockOut() const;
 
@@ -184,5 +186,6 @@ private:
     TCanvas FCanvas;
     bool FBatching = false; // inside Paint: one update for the whole control at the end
     bool FPaintPending = false; // a full repaint is due at the next paint cycle
+    bool FWellDue = false; // the whole well is to be drawn before the surface is shown or drawn on
     bool FInPaintEvent = false;
 };

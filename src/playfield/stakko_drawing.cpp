@@ -27,14 +27,16 @@ Bevel bevelFor(TColor colour)
 
 void TSTAKKO::syncSurface()
 {
-    if (FSurfaceSize == size())
-        return;
-    // The control changed size: the platform repaints it at the new size.
-    FSurfaceSize = size();
-    FSurface = QImage(FSurfaceSize, QImage::Format_RGB32);
-    if (!FSurface.isNull())
-        FSurface.fill(toQRgb(FBackGroundColor));
-    Paint();
+    if (FSurfaceSize != size()) {
+        // The control changed size: the platform repaints it at the new size.
+        FSurfaceSize = size();
+        FSurface = QImage(FSurfaceSize, QImage::Format_RGB32);
+        if (!FSurface.isNull())
+            FSurface.fill(toQRgb(FBackGroundColor));
+        FWellDue = true;
+    }
+    if (FWellDue)
+        drawWell();
 }
 
 void TSTAKKO::markDirty(const QRect &rect)
@@ -46,9 +48,9 @@ void TSTAKKO::markDirty(const QRect &rect)
 void TSTAKKO::paintEvent(QPaintEvent *event)
 {
     FInPaintEvent = true;
-    syncSurface();
     if (FPaintPending)
         Paint();
+    syncSurface();
     FInPaintEvent = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), FSurface, event->rect());
@@ -56,10 +58,22 @@ void TSTAKKO::paintEvent(QPaintEvent *event)
 
 void TSTAKKO::Paint()
 {
+    FPaintPending = false;
+    FCellWidth = width() / WellColumns;
+    FCellHeight = height() / WellRows;
+    // A control not on screen draws its well when it is shown or drawn on: the settings made
+    // while the window is built each ask for the whole well, and it is drawn once.
+    FWellDue = true;
+    if (isVisible())
+        syncSurface();
+}
+
+void TSTAKKO::drawWell()
+{
     const bool outer = !FBatching;
     FBatching = true;
+    FWellDue = false;
     FPaintPending = false;
-    syncSurface();
     FCellWidth = width() / WellColumns;
     FCellHeight = height() / WellRows;
     FCanvas.setPenColour(FBackGroundColor);

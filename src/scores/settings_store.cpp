@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 // The store's notices are translated in its own context.
 struct SettingsStore
@@ -205,6 +207,29 @@ StoreLoad keepAside(TRegistry &registry, const QString &file)
     return result;
 }
 
+// The first run's values into the key just made, then the file written whole. A write that fails
+// is not told: starting goes on with what is in memory, and the save at the end tries again.
+void writeFirstRun(TRegistry &registry, const GameSettings &settings, const HighScoreTable &table)
+{
+    try {
+        registry.OpenKey(QLatin1String(SettingsKey), false);
+        writeValues(registry, settings, table, true);
+    } catch (const ERegistryException &) {
+    }
+    registry.CloseKey();
+}
+
+// Whether the settings file can be made where it belongs: its folder is there (or made now) and
+// this user may write in it, and nothing stands in the file's place. Cheap: nothing is written.
+bool keyCanBeMade()
+{
+    const QFileInfo file(SettingsFilePath());
+    if (file.fileName().isEmpty() || file.exists() || file.isSymLink())
+        return false;
+    const QString folder = file.absolutePath();
+    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
 // The settings file is a link to a file that is not one: that file is never written.
 QString linkReplacedNotice(const TRegistry &registry, const QString &file)
 {
@@ -258,18 +283,30 @@ StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table)
         //: %1 is the reason the file could not be read, without its full stop.
         result.notice = SettingsStore::tr("%1. Options and scores cannot be kept this time.")
                             .arg(registry.LastError());
+    } else if (keyCanBeMade()) {
+        // The first run's values are written once the window is up (SaveFirstRun).
+        result.firstRun = true;
     } else {
-        registry.CreateKey(key);
-        try {
-            registry.OpenKey(key, false);
-            writeValues(registry, settings, table, true);
-        } catch (const ERegistryException &) {
-            // Starting goes on with what is in memory; the save at the end tries again.
-        }
+        registry.CreateKey(key); // raises the reason the key cannot be made
+        writeFirstRun(registry, settings, table);
     }
     registry.CloseKey();
     result.fileSeen = registry.FileDigest();
     return result;
+}
+
+void SaveFirstRun(const GameSettings &settings, const HighScoreTable &table, StoreLoad &load)
+{
+    if (!std::exchange(load.firstRun, false))
+        return;
+    TRegistry registry;
+    const QString key = QLatin1String(SettingsKey);
+    // A file that came meanwhile is left as it is: the save at the end keeps it aside first.
+    if (registry.OpenKey(key, false) || !registry.LastError().isEmpty())
+        return;
+    registry.CreateKey(key);
+    writeFirstRun(registry, settings, table);
+    load.fileSeen = registry.FileDigest();
 }
 
 namespace {

@@ -31,13 +31,18 @@ struct StoreLoad
     // The settings file as this copy loaded or last saved it (TRegistry::FileDigest): the save at
     // the end tells a file replaced or edited meanwhile by it.
     QByteArray fileSeen;
+    // The first run: no file yet, and one can be made. Its values are written by SaveFirstRun,
+    // once the window is on screen.
+    bool firstRun = false;
 };
 
 // Reads what can be read into settings and table, which hold their initial values. The first
 // read that fails ends the reading (a missing name reads as empty; a failed line count only keeps
-// that row's count); values are taken as stored. On the first run the key is created and filled
-// with the current (initial) values. Throws ERegistryException "Failed to create key ..." when
-// the key can be neither opened nor created.
+// that row's count); values are taken as stored. On the first run, when the file's folder is
+// there (or made) and writable, nothing is written yet: firstRun tells SaveFirstRun to write the
+// current (initial) values. Otherwise the key is created and filled with them here, and
+// ERegistryException "Failed to create key ..." is thrown when it can be neither opened nor
+// created.
 //
 // Nothing stored is lost for good, nor changed unseen: a file that exists and holds anything is
 // replaced only when it was read whole, that is, when it held the 56 values a save writes, each
@@ -53,6 +58,13 @@ struct StoreLoad
 // left alone: the notice names it and the reason, and the save at the end must not replace it
 // (canSave false), as when no backup could be made.
 StoreLoad LoadSettingsAndScores(GameSettings &settings, HighScoreTable &table);
+
+// The first run's file, when load.firstRun: creates the key and writes the 56 values as loading
+// would have (unless a file came meanwhile), and clears firstRun. Throws ERegistryException
+// "Failed to create key ..." when the key cannot be created; a failed write of the values is not
+// told, as at loading (the save at the end tries again). The file on disk is either absent, the
+// empty key, or whole: each step replaces it whole.
+void SaveFirstRun(const GameSettings &settings, const HighScoreTable &table, StoreLoad &load);
 
 // The save at the end of a run: writes all 56 values (creating the key if needed) and saves the
 // file as a whole. A file that is not what this copy loaded or last saved (load.fileSeen: it was

@@ -104,8 +104,11 @@ void TMainForm::showEvent(QShowEvent *event)
     if (!m_sizes->shown()) {
         m_sizes->firstShow();
         // The sound system is not needed for the first frame: it loads just after it, when sound
-        // is on (turning sound on loads it too). So do the pads, once there is one.
+        // is on (turning sound on loads it too). So do the pads, once there is one, the window's
+        // icon and the first run's file.
         AfterFirstFrame(this, [this] {
+            wearIcon();
+            saveFirstRun();
             m_sizes->centreOnceFramed();
             if (FSoundOn)
                 PreloadSounds();
@@ -136,6 +139,7 @@ void TMainForm::FormClose()
 
 void TMainForm::FormDestroy()
 {
+    wearIcon(); // the boxes of the save wear it, also when the window never came on screen
     try {
         SaveToRegistry();
     } catch (const std::exception &error) {

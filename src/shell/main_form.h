@@ -7,7 +7,7 @@
 //
 // Which file holds what:
 //   main_form.cpp       construction, showEvent, closeEvent, FormClose, FormDestroy
-//   window_layout.cpp   buildLayout: the components and their places, from tables
+//   window_layout.cpp   buildLayout: the components and their places, from tables; wearIcon
 //   window_menus.cpp    buildMenus: the menu bar and the tray's menu, from tables
 //   game_menu.cpp       MMNewItemClick, MMPauseItemClick, MMHiscoresItemClick, MMExitItemClick,
 //                       InsertHighScore, pauseIfRunning
@@ -20,7 +20,8 @@
 //                       changeEvent; TrayMode
 //   update_check.cpp    MMUpdatesItemClick; UpdateCheck
 //   help_menu.cpp       MMContentsItemClick, MMAboutItemClick, ApplicationEventsHelp, F1
-//   stored_options.cpp  LoadFromRegistry, SaveToRegistry, showStoreNotice, applyStoredOptions
+//   stored_options.cpp  LoadFromRegistry, SaveToRegistry, saveFirstRun, showStoreNotice,
+//                       applyStoredOptions
 //   session_control.cpp SessionControl: to the front at another start, the end of the session
 #pragma once
 
@@ -156,6 +157,10 @@ public:
     void SaveToRegistry();
     // The notice of a settings file not read whole, over the window once its first frame is up.
     void showStoreNotice();
+    // The first run's file, once the first frame is up; its error box when the key cannot be made.
+    void saveFirstRun();
+    // The window's icon, once the first frame is up (window_layout.cpp); once only.
+    void wearIcon();
     bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
 
     // The next-piece pictures of a size: PImage, PImageb or PImagex.

@@ -6,6 +6,7 @@
 #include "scores/settings_store.h"
 #include "shell/option_items.h"
 #include "shell/window_sizes.h"
+#include "store/registry.h"
 #include "widgets/message_box.h"
 
 #include <QAction>
@@ -39,7 +40,19 @@ void TMainForm::LoadFromRegistry()
     FSoundOn = settings.Sound;
     FTrayOn = settings.Tray;
     FSizeMode = settings.Large;
-    // The notice, if any, waits for the window's first frame (showStoreNotice).
+    // The notice, if any, waits for the window's first frame (showStoreNotice), and so does the
+    // first run's file (saveFirstRun).
+}
+
+void TMainForm::saveFirstRun()
+{
+    try {
+        SaveFirstRun(
+            settingsOf(*this, FStartLevel, m_sizes->storedSize()), HighScoreTable, m_storeLoad);
+    } catch (const ERegistryException &error) {
+        // The game goes on with what is in memory; the save at the end tries again.
+        ShowException(error);
+    }
 }
 
 void TMainForm::showStoreNotice()

@@ -5,6 +5,7 @@
 #include "shell/main_form.h"
 
 #include "core/game_title.h"
+#include "desktop/translations.h"
 #include "playfield/T_stakko.h"
 #include "services/net/http_client.h"
 #include "shell/window_layout.h"
@@ -14,7 +15,6 @@
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/value_label.h"
-#include "desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -119,13 +119,21 @@ QString SignResource(const SignRow &row, const QString &language)
     return QFile::exists(translated) ? translated : english;
 }
 
+void TMainForm::wearIcon()
+{
+    // The sizes a window manager and a panel ask of the window itself; larger ones come from the
+    // desktop entry's icon in the icon theme.
+    if (testAttribute(Qt::WA_SetWindowIcon))
+        return;
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
 void TMainForm::buildLayout()
 {
     setWindowTitle(QString::fromLatin1(GameTitle));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(TahomaFont(11));

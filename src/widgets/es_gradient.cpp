@@ -3,6 +3,7 @@
 #include "widgets/es_gradient.h"
 
 #include <QPainter>
+#include <utility>
 
 TEsGradient::TEsGradient(QWidget *parent) : QWidget(parent)
 {
@@ -17,6 +18,7 @@ void TEsGradient::setGradient(
     m_start = start;
     m_end = end;
     m_bands = qMax(1, bands);
+    m_pictures.clear();
     update();
 }
 
@@ -29,18 +31,37 @@ QColor TEsGradient::bandColour(int i) const
         mix(m_start.blue(), m_end.blue()));
 }
 
-void TEsGradient::paintEvent(QPaintEvent *)
+const QPixmap &TEsGradient::picture()
 {
-    QPainter painter(this);
+    // The bands run across the panel and each is the same along it: one line of pixels across,
+    // repeated along the panel, shows them.
     const bool horizontal = m_direction == Direction::Horizontal;
+    const QSize line = horizontal ? QSize(width(), 1) : QSize(1, height());
+    const qreal scale = devicePixelRatioF();
+    const QSize pixels = (QSizeF(line) * scale).toSize().expandedTo(QSize(1, 1));
+    for (const QPixmap &drawn : m_pictures)
+        if (drawn.size() == pixels && drawn.devicePixelRatio() == scale)
+            return drawn;
+    QPixmap drawn(pixels);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
     const int length = horizontal ? width() : height();
     for (int i = 0; i < m_bands; ++i) {
         const int from = i * length / m_bands;
         const int to = (i + 1) * length / m_bands;
         if (to <= from)
             continue;
-        const QRect band
-            = horizontal ? QRect(from, 0, to - from, height()) : QRect(0, from, width(), to - from);
+        const QRect band = horizontal ? QRect(from, 0, to - from, 1) : QRect(0, from, 1, to - from);
         painter.fillRect(band, bandColour(i));
     }
+    painter.end();
+    m_pictures.push_back(std::move(drawn));
+    return m_pictures.back();
+}
+
+void TEsGradient::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), picture());
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 class TEsGradient : public QWidget
 {
@@ -25,6 +27,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The bands drawn once at each size (a line of pixels across them, in device pixels) and
+    // shown from then on: a size switch back finds its picture drawn. A new gradient drops them.
+    const QPixmap &picture();
+
+    std::vector<QPixmap> m_pictures;
     Direction m_direction = Direction::Horizontal;
     QColor m_start = Qt::black;
     QColor m_end = Qt::black;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QRawFont>
 #include <QStandardPaths>
@@ -61,7 +62,8 @@ int tableField(const QByteArray &table, int offset)
 }
 } // namespace
 
-int LayoutBaselineOffset(const QFont &font)
+namespace {
+int baselineOffsetOf(const QFont &font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
@@ -71,6 +73,21 @@ int LayoutBaselineOffset(const QFont &font)
     if (unitsPerEm <= 0 || windowsAscent <= 0)
         return 0;
     return qRound(windowsAscent * raw.pixelSize() / unitsPerEm) - QFontMetrics(font).ascent();
+}
+} // namespace
+
+int LayoutBaselineOffset(const QFont &font)
+{
+    // Reading the font's tables takes a raw font of its own: each font is read once, the labels
+    // that share it take the offset found.
+    static QHash<QString, int> offsets;
+    const QString key = font.key();
+    const auto found = offsets.constFind(key);
+    if (found != offsets.constEnd())
+        return *found;
+    const int offset = baselineOffsetOf(font);
+    offsets.insert(key, offset);
+    return offset;
 }
 
 void SetLabelFont(QLabel *label, const QFont &font)

@@ -16,7 +16,8 @@ QFont TahomaFont(int pixelSize, bool bold = false, bool underline = false);
 
 // The layouts put the baseline of a line of text at the font's Windows ascent below the top of
 // its box; Qt uses the typographic ascent instead for fonts that ask for it (Wine's Tahoma does,
-// 3 pixels less at 13 pixels). This is how far below Qt's baseline the layouts' baseline lies.
+// 3 pixels less at 13 pixels). This is how far below Qt's baseline the layouts' baseline lies;
+// found once per font (QFont::key) and kept.
 int LayoutBaselineOffset(const QFont &font);
 
 // Gives a label its font with its text moved down to the layouts' baseline.

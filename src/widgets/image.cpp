@@ -18,9 +18,11 @@ QImage withoutBackground(const QImage &picture)
 {
     QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb background = argb.pixel(0, argb.height() - 1);
-    for (int y = 0; y < argb.height(); ++y) {
+    const int width = argb.width();
+    const int height = argb.height();
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (line[x] == background)
                 line[x] = qRgba(0, 0, 0, 0);
     }

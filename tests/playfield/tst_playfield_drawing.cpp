@@ -169,6 +169,52 @@ private slots:
         QVERIFY(shadow.lightness() < toQColor(colour).lightness());
     }
 
+    // The settings the window makes while it is built (screen, cell size, outline, block style)
+    // ask for the whole well each; a well set up before it shows draws it once, and shows the
+    // same pixels as one set up on screen, in every block style and after a piece is drawn.
+    void setUpBeforeShown_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("normal") << int(btNormal);
+        QTest::newRow("round") << int(btRound);
+        QTest::newRow("button") << int(btButton);
+    }
+    void setUpBeforeShown()
+    {
+        QFETCH(int, style);
+        const auto setUp = [style](TSTAKKO &well) {
+            well.SET_SCREEN(3);
+            well.SET_SQUARE_DIM(40);
+            well.SET_SIL(true);
+            well.SET_BLOCK_TYPE(TBlockType(style));
+        };
+        TSTAKKO hidden(nullptr);
+        setUp(hidden);
+        TSTAKKO shown(nullptr);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        setUp(shown);
+        // SET_SCREEN lays random cells: the same grid in both, then drawn by each.
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 20; ++r) {
+                hidden.P(c, r, shown.CellAt(c, r));
+                QCOMPARE(hidden.CellAt(c, r), shown.CellAt(c, r));
+            }
+        hidden.SET_BLOCK_TYPE(TBlockType(style));
+        shown.SET_BLOCK_TYPE(TBlockType(style));
+        QCOMPARE(hidden.CellWidth(), 40);
+        const auto image = [](TSTAKKO &well) {
+            return well.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(image(hidden), image(shown));
+        hidden.DISEGNA_PEZZO(3, 2, true);
+        shown.DISEGNA_PEZZO(3, 2, true);
+        QCOMPARE(image(hidden), image(shown));
+        hidden.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+        QCOMPARE(image(hidden), image(shown));
+    }
+
     // An empty cell is drawn one pixel wider and taller, over its neighbours' first pixels.
     void emptyCellRule()
     {

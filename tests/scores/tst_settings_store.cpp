@@ -108,12 +108,21 @@ private slots:
         QCOMPARE(SettingsFilePath(), QDir::homePath() + "/.config/Venmoor/Stakko.reg");
     }
 
-    // First run: the key is made with the 56 values of a fresh start, scores scrambled from
-    // "0", in the order options, then Name, Score, Lines, Start, End of each row. A second start
-    // reads them back and writes nothing.
+    // First run: loading writes nothing; the first run's save (once the window is up) makes the
+    // key with the 56 values of a fresh start in one go, scores scrambled from "0", in the order
+    // options, then Name, Score, Lines, Start, End of each row. A second start reads them back and
+    // writes nothing.
     void firstRun()
     {
-        QCOMPARE(loadedNow(), Initial + empty(10));
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QCOMPARE(dump(settings, table), Initial + empty(10));
+        QVERIFY(loaded.firstRun);
+        QVERIFY(!QFile::exists(path()));
+        SaveFirstRun(settings, table, loaded);
+        QVERIFY(!loaded.firstRun);
+        QVERIFY(!loaded.fileSeen.isEmpty());
         QByteArray expected = Head
             + "\"Preview\"=dword:00000000\n\"Level\"=dword:00000000\n\"Rows\"=dword:00000000\n"
               "\"Sound\"=dword:00000000\n\"Tray\"=dword:00000000\n\"Large\"=dword:00000002\n";
@@ -376,6 +385,24 @@ private slots:
         QCOMPARE(LoadSettingsAndScores(settingsBack, tableBack).notice, QString());
         QCOMPARE(dump(settingsBack, tableBack), dump(settings, table));
         QCOMPARE(tableBack.Names[3], loaded);
+    }
+
+    // A file that comes between loading and the first run's save is left as it is, and the save
+    // at the end keeps it aside before replacing it; a second first run's save writes nothing.
+    void firstRunFileCameMeanwhile()
+    {
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(loaded.firstRun);
+        const QByteArray other = SavedForm::of(keyFile(with(fullTable(), "Name0", "\"Other\"")));
+        QVERIFY(write(path(), other));
+        SaveFirstRun(settings, table, loaded);
+        QCOMPARE(read(path()), other);
+        SaveFirstRun(settings, table, loaded);
+        QCOMPARE(read(path()), other);
+        QVERIFY(!SaveSettingsAndScores(settings, table, loaded).isEmpty());
+        QCOMPARE(read(path() + ".bak"), other);
     }
 
     // When the key's folder cannot be made (its parent is a file) both load and save raise
@@ -684,6 +711,7 @@ private slots:
         GameSettings settings;
         HighScoreTable table;
         StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        SaveFirstRun(settings, table, loaded); // as the window does once it is up
         const QStringList atStartFiles
             = QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files);
         if (meanwhile.isNull())

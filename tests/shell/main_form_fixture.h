@@ -23,11 +23,14 @@ public:
     }
 
     // Shows the window and makes it the active one, as keys and shortcuts need.
+    // Also waits for the work that follows the first frame (the window's icon, the first run's
+    // file), as a player's first key comes after it.
     bool showActive()
     {
         form->show();
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
+        return QTest::qWaitForWindowActive(form.get())
+            && QTest::qWaitFor([this] { return form->testAttribute(Qt::WA_SetWindowIcon); });
     }
 
     // Empties the well, lays `rows` rows full but for column 5 at its bottom and makes the

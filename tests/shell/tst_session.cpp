@@ -8,6 +8,7 @@
 #include "modal_helper.h"
 #include "scores/settings_store.h"
 #include "shell/session_control.h"
+#include "store/registry.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -197,6 +198,61 @@ private slots:
         QVERIFY(!again.shown);
         QCOMPARE(QDir(config.path() + "/Venmoor").entryList(QDir::Files),
             QStringList({"Stakko.reg", "Stakko.reg.bak"}));
+    }
+
+    // The first run's file is written once the first frame is up, not before the window shows,
+    // and it is whole then: a game killed right after its first frame leaves all 56 values of a
+    // fresh start, which the next start reads whole with no box.
+    void firstRunFileAfterFirstFrame()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString path = config.path() + "/Venmoor/Stakko.reg";
+        auto form = std::make_unique<TMainForm>();
+        QVERIFY(!QFile::exists(path));
+        const NoticeBox notice
+            = noticeFrom([&](const bool &shown) { startShown(form, shown, false); });
+        QVERIFY(!notice.shown);
+        QTRY_VERIFY(QFile::exists(path));
+        // As a kill would leave it: the window is still up, its save at the end not made.
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(QLatin1String(SettingsKey), false));
+        QVERIFY(registry.ReadWhole());
+        QCOMPARE(registry.GetValueNames().size(), 56);
+        registry.CloseKey();
+        GameSettings settings;
+        HighScoreTable table;
+        const StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QCOMPARE(loaded.notice, QString());
+        QVERIFY(!loaded.firstRun);
+        QCOMPARE(settings.Large, FirstRunSize);
+        form.reset();
+    }
+
+    // A first run's file that cannot be written once the window is up says so in the error box
+    // over the running game, which goes on; the save at the end writes the file.
+    void firstRunSaveFails()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString path = config.path() + "/Venmoor/Stakko.reg";
+        auto form = std::make_unique<TMainForm>();
+        const auto previous = TRegistry::SetSyncFunction([](int) {
+            errno = EIO;
+            return -1;
+        });
+        const NoticeBox notice
+            = noticeFrom([&](const bool &shown) { startShown(form, shown, true); });
+        TRegistry::SetSyncFunction(previous);
+        QCOMPARE(notice.text, QStringLiteral("Failed to create key Software\\Venmoor\\Stakko"));
+        QCOMPARE(notice.icon, QMessageBox::Critical);
+        QVERIFY(form->isVisible());
+        QVERIFY(!QFile::exists(path));
+        form.reset();
+        GameSettings settings;
+        HighScoreTable table;
+        QCOMPARE(LoadSettingsAndScores(settings, table).notice, QString());
+        QVERIFY(QFile::exists(path));
     }
 
     // A settings file replaced while the game runs (an older copy put back) is kept as the

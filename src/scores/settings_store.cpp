@@ -304,8 +304,17 @@ void SaveFirstRun(const GameSettings &settings, const HighScoreTable &table, Sto
     // A file that came meanwhile is left as it is: the save at the end keeps it aside first.
     if (registry.OpenKey(key, false) || !registry.LastError().isEmpty())
         return;
-    registry.CreateKey(key);
-    writeFirstRun(registry, settings, table);
+    // The key and its values in one whole file: a game killed at any moment leaves either no
+    // file or the whole first-run file.
+    if (!registry.OpenNewKey(key))
+        return;
+    try {
+        writeValues(registry, settings, table, true);
+    } catch (const ERegistryException &) {
+    }
+    if (!registry.CloseKey())
+        throw ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(key));
     load.fileSeen = registry.FileDigest();
 }
 

@@ -128,6 +128,36 @@ bool TRegistry::CreateKey(const QString &key)
     return true;
 }
 
+bool TRegistry::OpenNewKey(const QString &key)
+{
+    CloseKey();
+    m_lastError.clear();
+    m_digest.clear();
+    const auto fail = [&key] {
+        return ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(key));
+    };
+    const QString path = KeyFilePath(key);
+    if (path.isEmpty())
+        throw fail();
+    const QFileInfo info(path);
+    if (info.isFile())
+        return false;
+    int error = 0;
+    const QString target = FinalLinkTarget(path, error);
+    if (target.isEmpty() || info.exists() || !QDir().mkpath(info.absolutePath()))
+        throw fail();
+    load({});
+    m_key = KeyPathParts(key).join(u'\\');
+    m_path = path;
+    m_target = target;
+    m_savePath = target;
+    m_cut = false;
+    m_open = true;
+    m_dirty = true; // the file is made at CloseKey even with no value written
+    return true;
+}
+
 void TRegistry::load(const QByteArray &bytes)
 {
     m_decodedWhole = true;

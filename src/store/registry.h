@@ -76,6 +76,10 @@ public:
     // Creates the key (an empty key: header and section, no values) unless it exists; raises
     // ERegistryException "Failed to create key <key>" when it cannot.
     bool CreateKey(const QString &key);
+    // Opens a key that does not exist yet as an empty one, whose file is made only at CloseKey,
+    // with what was written meanwhile: a new key and its first values in one whole file. Raises
+    // as CreateKey does when the file could not be made there; false when the key exists.
+    bool OpenNewKey(const QString &key);
     bool KeyExists(const QString &key) const;
 
     bool ValueExists(const QString &name) const;

@@ -13,6 +13,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <cerrno>
 
 using namespace StoredFile;
@@ -817,6 +818,35 @@ private slots:
     }
 
     // A save whose sync to the disk fails raises the store's error and keeps the old file.
+    // The first run's file is made in one whole replacement, the key and its values together:
+    // a game killed at any moment leaves no file or the whole one, never an empty key.
+    void firstRunInOneReplacement()
+    {
+        GameSettings settings;
+        HighScoreTable table;
+        StoreLoad loaded = LoadSettingsAndScores(settings, table);
+        QVERIFY(loaded.firstRun);
+        static int syncs = 0;
+        static QByteArray firstSynced;
+        syncs = 0;
+        firstSynced.clear();
+        const QString file = path();
+        const auto previous = TRegistry::SetSyncFunction([](int fd) {
+            if (syncs++ == 0) {
+                QFile synced(QStringLiteral("/proc/self/fd/%1").arg(fd));
+                if (synced.open(QIODevice::ReadOnly))
+                    firstSynced = synced.readAll();
+            }
+            return ::fsync(fd);
+        });
+        SaveFirstRun(settings, table, loaded);
+        TRegistry::SetSyncFunction(previous);
+        QVERIFY(syncs > 0);
+        // What was synced first is the whole file, not an empty key.
+        QCOMPARE(firstSynced, read(file));
+        QCOMPARE(loadedNow(), Initial + empty(10));
+    }
+
     void saveCannotSync()
     {
         const QByteArray before = keyFile(fullTable());

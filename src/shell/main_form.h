@@ -12,7 +12,7 @@
 //   game_menu.cpp       MMNewItemClick, MMPauseItemClick, MMHiscoresItemClick, MMExitItemClick,
 //                       InsertHighScore, pauseIfRunning
 //   game_play.cpp       Timer1Timer, FormKeyDown, keyPressEvent, SetLevel, ApplicationDeactivate,
-//                       a locked piece, the end of a game, the next-piece picture
+//                       a locked piece, the end of a game
 //   option_items.cpp    MM1Click .. MM10Click, MMSR0Click .. MMSR9Click, MMPreviewItemClick,
 //                       MMSoundItemClick, BuildStartingRows; the room OptionItems
 //   window_sizes.cpp    MMNormalItemClick, MMLargeItemClick, MMXLargeItemClick; WindowSizes
@@ -28,6 +28,7 @@
 #include "desktop/help_viewer.h"
 #include "scores/high_score_table.h"
 #include "scores/settings_store.h"
+#include "shell/next_piece_pictures.h"
 #include "widgets/value_label.h"
 
 #include <QMainWindow>
@@ -60,6 +61,9 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 
+    // The next-piece pictures' room comes first, as PImage .. FPreviewShown below are its state.
+    std::unique_ptr<NextPiecePictures> m_pictures;
+
 public:
     explicit TMainForm(QWidget *Owner = nullptr);
     ~TMainForm() override;
@@ -79,9 +83,10 @@ public:
     QLabel *HSTLabel = nullptr;
     ValueLabel *HSLabel = nullptr;
     QLabel *NextLabel = nullptr;
-    std::array<TImage *, 7> PImage {}; // Small set:  PImage1 .. PImage7
-    std::array<TImage *, 7> PImageb {}; // Normal set: PImage1b .. PImage7b
-    std::array<TImage *, 7> PImagex {}; // Large set:  PImage1x .. PImage7x
+    // The next-piece pictures, made and shown by their room.
+    const PictureSet &PImage; // Small set:  PImage1 .. PImage7
+    const PictureSet &PImageb; // Normal set: PImage1b .. PImage7b
+    const PictureSet &PImagex; // Large set:  PImage1x .. PImage7x
     TImage *OverImage = nullptr;
     TImage *PauseImage = nullptr;
     QTimer *Timer1 = nullptr;
@@ -131,9 +136,10 @@ public:
     std::int32_t FStartLevel = 0;
     std::int32_t FMenuLevel = 0;
     std::int32_t FStartRows = 0;
-    std::array<TImage *, 7> FPreviewImages {};
-    // An index, not a flag: the kind (0 to 6) whose picture of FPreviewImages was shown last.
-    std::int32_t FPreviewShown = 0;
+    // The set of the size in use, and the kind (0 to 6, an index, not a flag) whose picture of
+    // it was shown last; both the next-piece pictures' room's.
+    const PictureSet &FPreviewImages;
+    const std::int32_t &FPreviewShown;
     bool FSoundOn = false;
 
     // Window and desktop.
@@ -158,8 +164,6 @@ public:
     void showStoreNotice();
     bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
 
-    // The next-piece pictures of a size: PImage, PImageb or PImagex.
-    std::array<TImage *, 7> &pictureSet(SizeMode size);
     // A running game pauses, as before a dialog or when the window loses the focus; a paused or
     // stopped one stays as it is.
     void pauseIfRunning();
@@ -240,7 +244,6 @@ private:
     void playCue(const char *cue, bool noStop);
     void scoreLockedPiece();
     void endGame();
-    TImage *previewPicture(int index) const;
     void showNextPiecePicture();
 
     // Options and help.

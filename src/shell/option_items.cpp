@@ -7,8 +7,8 @@
 #include "playfield/T_stakko.h"
 #include "services/sound/sound.h"
 #include "shell/main_form.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_menus.h"
-#include "widgets/image.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,29 +72,33 @@ const Row *findRow(const Row (&rows)[N], Field Row::*field, const Value &value)
 }
 } // namespace
 
-OptionItems::OptionItems(TMainForm &window) : m_window(window) { }
+OptionItems::OptionItems(TMainForm &window, NextPiecePictures &pictures)
+    : m_window(window), m_pictures(pictures)
+{
+}
 
 void OptionItems::buildItems()
 {
-    TMainForm &w = m_window;
+    TMainForm &form = m_window;
     QList<QAction *> levels;
     for (std::size_t i = 0; i < std::size(StartingLevels); ++i) {
         const LevelItem &row = StartingLevels[i];
-        w.MMLevel[i] = AddMenuItem(w.MMStartLevelItem, row.name,
+        form.MMLevel[i] = AddMenuItem(form.MMStartLevelItem, row.name,
             QCoreApplication::translate("StartingLevelMenu", row.caption));
-        QObject::connect(w.MMLevel[i], &QAction::triggered, &w, row.handler);
-        levels << w.MMLevel[i];
+        QObject::connect(form.MMLevel[i], &QAction::triggered, &form, row.handler);
+        levels << form.MMLevel[i];
     }
-    MakeRadioItems(&w, levels);
-    w.MMLevel[0]->setChecked(true);
+    MakeRadioItems(&form, levels);
+    form.MMLevel[0]->setChecked(true);
 
     QList<QAction *> rows;
     for (const RowsItem &row : StartingRows) {
-        w.*row.item = AddMenuItem(w.MMStartingRowsItem, row.name, QString::fromLatin1(row.caption));
-        QObject::connect(w.*row.item, &QAction::triggered, &w, row.handler);
-        rows << w.*row.item;
+        form.*row.item
+            = AddMenuItem(form.MMStartingRowsItem, row.name, QString::fromLatin1(row.caption));
+        QObject::connect(form.*row.item, &QAction::triggered, &form, row.handler);
+        rows << form.*row.item;
     }
-    MakeRadioItems(&w, rows);
+    MakeRadioItems(&form, rows);
 }
 
 void OptionItems::chooseLevel(Handler handler)
@@ -115,42 +119,40 @@ void OptionItems::chooseRows(Handler handler)
 
 void OptionItems::togglePreview()
 {
-    TMainForm &w = m_window;
-    if (w.FNoPreview != 0) {
-        w.FNoPreview = 0;
-        w.MMPreviewItem->setChecked(true);
+    TMainForm &form = m_window;
+    if (form.FNoPreview != 0) {
+        form.FNoPreview = 0;
+        form.MMPreviewItem->setChecked(true);
         // No picture here: the next lock that brings a new kind shows one. Showing it at once
         // would let a player keep the preview's view and the bonus of playing without it by
         // turning the preview off before each lock and on again after it.
     } else {
-        w.FNoPreview = 1;
-        w.MMPreviewItem->setChecked(false);
-        for (SizeMode size : {SmallSize, NormalSize, LargeSize})
-            for (TImage *picture : w.pictureSet(size))
-                picture->hide();
+        form.FNoPreview = 1;
+        form.MMPreviewItem->setChecked(false);
+        m_pictures.hide();
     }
 }
 
 void OptionItems::toggleSound()
 {
-    TMainForm &w = m_window;
-    w.FSoundOn = !w.FSoundOn;
-    w.MMSoundItem->setChecked(w.FSoundOn);
-    if (w.FSoundOn)
+    TMainForm &form = m_window;
+    form.FSoundOn = !form.FSoundOn;
+    form.MMSoundItem->setChecked(form.FSoundOn);
+    if (form.FSoundOn)
         PreloadSounds();
 }
 
 void OptionItems::markStored()
 {
-    TMainForm &w = m_window;
-    if (w.FSoundOn)
-        w.MMSoundItem->setChecked(true);
-    if (w.FNoPreview == 0)
-        w.MMPreviewItem->setChecked(true);
-    if (const RowsItem *row = findRow(StartingRows, &RowsItem::rows, w.FStartRows))
-        (w.*row->item)->setChecked(true);
-    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::level, w.FStartLevel))
-        w.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
+    TMainForm &form = m_window;
+    if (form.FSoundOn)
+        form.MMSoundItem->setChecked(true);
+    if (form.FNoPreview == 0)
+        form.MMPreviewItem->setChecked(true);
+    if (const RowsItem *row = findRow(StartingRows, &RowsItem::rows, form.FStartRows))
+        (form.*row->item)->setChecked(true);
+    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::level, form.FStartLevel))
+        form.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
 }
 
 void TMainForm::MM1Click()

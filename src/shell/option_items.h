@@ -7,13 +7,14 @@
 
 class QAction;
 class TMainForm;
+class NextPiecePictures;
 
 class OptionItems
 {
 public:
     using Handler = void (TMainForm::*)();
 
-    explicit OptionItems(TMainForm &window);
+    OptionItems(TMainForm &window, NextPiecePictures &pictures);
 
     // The items of Starting Level (MM1 .. MM10, the first marked) and Starting Rows (MMSR0 ..
     // MMSR9), each connected to its handler.
@@ -34,4 +35,5 @@ public:
 
 private:
     TMainForm &m_window;
+    NextPiecePictures &m_pictures;
 };

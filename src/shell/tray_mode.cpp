@@ -89,26 +89,26 @@ TrayMode::TrayMode(TMainForm &window) : m_window(window) { }
 
 void TrayMode::build()
 {
-    TMainForm &w = m_window;
-    auto *icon = new TrayIcon(&w);
+    TMainForm &form = m_window;
+    auto *icon = new TrayIcon(&form);
     icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
     icon->setToolTip(ApplicationTitle());
-    icon->setContextMenu(w.TrayPopupMenu);
-    QObject::connect(icon, &TrayIcon::DblClick, &w, &TMainForm::StakkoTrayIconDblClick);
-    w.StakkoTrayIcon = icon;
+    icon->setContextMenu(form.TrayPopupMenu);
+    QObject::connect(icon, &TrayIcon::DblClick, &form, &TMainForm::StakkoTrayIconDblClick);
+    form.StakkoTrayIcon = icon;
 
     // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,
     // but a game waiting in the name dialog is entered first.
-    QObject::connect(w.Exit1, &QAction::triggered, &w, [&w] { w.session().end(); });
-    qApp->installEventFilter(new DialogModality(&w));
+    QObject::connect(form.Exit1, &QAction::triggered, &form, [&form] { form.session().end(); });
+    qApp->installEventFilter(new DialogModality(&form));
 
     // Only the handler sets the option's mark: the click's own tick is undone before it runs.
-    QObject::connect(w.MMToTrayItem, &QAction::triggered, &w, [&w](bool ticked) {
-        w.MMToTrayItem->setChecked(!ticked);
-        w.MMToTrayItemClick();
+    QObject::connect(form.MMToTrayItem, &QAction::triggered, &form, [&form](bool ticked) {
+        form.MMToTrayItem->setChecked(!ticked);
+        form.MMToTrayItemClick();
     });
     // Where the desktop never says that the window was minimised, the option could not act.
-    w.MMToTrayItem->setEnabled(DesktopReportsMinimise());
+    form.MMToTrayItem->setEnabled(DesktopReportsMinimise());
 }
 
 void TrayMode::setPicture()
@@ -128,30 +128,30 @@ void TrayMode::toggleOption()
 
 void TrayMode::minimise()
 {
-    TMainForm &w = m_window;
-    if (!w.FTrayOn || !DesktopReportsMinimise())
+    TMainForm &form = m_window;
+    if (!form.FTrayOn || !DesktopReportsMinimise())
         return;
     // The tray is looked for at each minimise: a panel may have come up since the game started.
-    if (!w.StakkoTrayIcon->hostAvailable())
+    if (!form.StakkoTrayIcon->hostAvailable())
         return;
-    w.hide();
+    form.hide();
     for (QDialog *dialog : openDialogs())
         dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-    w.StakkoTrayIcon->setVisible(true);
+    form.StakkoTrayIcon->setVisible(true);
 }
 
 void TrayMode::restore()
 {
-    TMainForm &w = m_window;
-    if (w.isVisible())
+    TMainForm &form = m_window;
+    if (form.isVisible())
         return;
     // Minimised already in the normal case; this makes sure the restore below applies.
-    w.setWindowState(w.windowState() | Qt::WindowMinimized);
-    w.StakkoTrayIcon->setVisible(false);
-    w.show();
-    w.showNormal();
-    w.raise();
-    w.activateWindow();
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+    form.StakkoTrayIcon->setVisible(false);
+    form.show();
+    form.showNormal();
+    form.raise();
+    form.activateWindow();
 
     // An open dialog comes back in front of the window, ready for the keyboard.
     for (QDialog *dialog : openDialogs())

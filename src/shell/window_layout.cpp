@@ -5,6 +5,7 @@
 #include "shell/main_form.h"
 
 #include "core/game_title.h"
+#include "desktop/translations.h"
 #include "playfield/T_stakko.h"
 #include "services/net/http_client.h"
 #include "shell/window_layout.h"
@@ -14,7 +15,6 @@
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/value_label.h"
-#include "desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,14 +25,6 @@ namespace {
 const SizeLayout &FirstLayout = SizeLayouts[FirstRunSize];
 const QColor Silver(192, 192, 192);
 const QColor SideBarGrey(128, 128, 128);
-
-// The next-piece pictures' names for assistive technology, kinds 1 to 7. The letters that name
-// pieces by their shape are the same in every language.
-const char *const KindNames[Catalogue::KindsInPlay] = {
-    //: The piece of 2 by 2 cells, as a screen reader names the next piece.
-    QT_TRANSLATE_NOOP("TMainForm", "square"), "L", "J",
-    //: The piece of four cells in a row, as a screen reader names the next piece.
-    QT_TRANSLATE_NOOP("TMainForm", "bar"), "Z", "S", "T"};
 
 void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
 {
@@ -212,22 +204,7 @@ void TMainForm::buildLabels()
 
 void TMainForm::buildPictures()
 {
-    // Each kind's picture in every size, named and placed by the table of sizes; assistive
-    // technology names the next piece by its kind.
-    const QString nextDescription = tr("The piece that falls after the current one");
-    for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
-        const QString kind = QString::number(k + 1);
-        //: A screen reader's name of the next-piece picture; %1 is the piece's name.
-        const QString next
-            = tr("Next: %1").arg(QCoreApplication::translate("TMainForm", KindNames[k]));
-        for (SizeMode size : {SmallSize, NormalSize, LargeSize}) {
-            const SizeLayout &layout = SizeLayouts[size];
-            pictureSet(size)[std::size_t(k)] = makePicture(ClientArea,
-                QStringLiteral("PImage") + kind + QLatin1String(layout.pictureSuffix),
-                QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(layout.cell),
-                layout.pictures[std::size_t(k)], next, nextDescription);
-        }
-    }
+    m_pictures->build(ClientArea);
 
     for (const SignRow &row : Signs) {
         TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),

@@ -9,6 +9,7 @@
 
 #include "playfield/T_stakko.h"
 #include "shell/main_form.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_layout.h"
 #include "shell/window_menus.h"
 #include "widgets/es_gradient.h"
@@ -64,23 +65,26 @@ void TMainForm::MMXLargeItemClick()
     m_sizes->chooseFromMenu(LargeSize);
 }
 
-WindowSizes::WindowSizes(TMainForm &window) : m_window(window) { }
+WindowSizes::WindowSizes(TMainForm &window, NextPiecePictures &pictures)
+    : m_window(window), m_pictures(pictures)
+{
+}
 
 void WindowSizes::buildItems()
 {
-    TMainForm &w = m_window;
+    TMainForm &form = m_window;
     QList<QAction *> items;
     for (const SizeItem &row : SizeItems) {
-        w.*row.item = AddMenuItem(
-            w.MMSizeSubItem, row.name, QCoreApplication::translate("SizeMenu", row.caption));
-        items << w.*row.item;
+        form.*row.item = AddMenuItem(
+            form.MMSizeSubItem, row.name, QCoreApplication::translate("SizeMenu", row.caption));
+        items << form.*row.item;
     }
-    MakeRadioItems(&w, items);
-    markItem(w.*SizeItems[FirstRunSize].item);
+    MakeRadioItems(&form, items);
+    markItem(form.*SizeItems[FirstRunSize].item);
     for (const SizeItem &row : SizeItems) {
         // Qt ticks the item (and unticks the others) before the handler runs; only the handler
         // sets the marks, so they are put back as it left them first.
-        QObject::connect(w.*row.item, &QAction::triggered, &w, [this, handler = row.handler] {
+        QObject::connect(form.*row.item, &QAction::triggered, &form, [this, handler = row.handler] {
             markItem(m_itemChecked);
             (m_window.*handler)();
         });
@@ -103,12 +107,13 @@ void WindowSizes::chooseFromMenu(SizeMode size)
 
 void WindowSizes::applyStored()
 {
-    TMainForm &w = m_window;
-    if (w.FSizeMode == FirstRunSize || !namesSize(w.FSizeMode))
-        return;
-    const SizeMode stored = SizeMode(w.FSizeMode);
-    w.FSizeMode = FirstRunSize; // the layout as built
-    chooseFromMenu(stored);
+    TMainForm &form = m_window;
+    if (form.FSizeMode != FirstRunSize && namesSize(form.FSizeMode)) {
+        const SizeMode stored = SizeMode(form.FSizeMode);
+        form.FSizeMode = FirstRunSize; // the layout as built
+        chooseFromMenu(stored);
+    }
+    m_pictures.useSize(sizeInUse(), false);
 }
 
 SizeMode WindowSizes::sizeInUse() const
@@ -123,66 +128,54 @@ int WindowSizes::storedSize() const
 
 void WindowSizes::chooseSize(SizeMode size)
 {
-    TMainForm &w = m_window;
-    if (w.FSizeMode == size)
+    TMainForm &form = m_window;
+    if (form.FSizeMode == size)
         return;
     const SizeLayout &layout = SizeLayouts[size];
 
     // The marks and the size.
-    markItem(w.*SizeItems[size].item);
-    w.FSizeMode = size;
+    markItem(form.*SizeItems[size].item);
+    form.FSizeMode = size;
 
     // Client area, side bars, and the window centred at its new size once it has been shown
     // (before that, the first show centres it).
-    w.ClientArea->setFixedSize(toQSize(layout.client));
+    form.ClientArea->setFixedSize(toQSize(layout.client));
     placeSideBars();
-    w.layout()->activate();
+    form.layout()->activate();
     if (m_shown)
         centreOnScreen();
 
-    // The playfield repaints its grid at the new cell size; the frame follows.
-    w.STAKKO->SET_SQUARE_DIM(layout.cell);
-    w.StakkoShape->resize(toQSize(layout.frame));
+    // The playfield repaints its grid at the new cell size; the falling piece is no cell of the
+    // grid, so it is drawn again at once rather than at its next move (never, while paused). The
+    // frame follows.
+    form.STAKKO->SET_SQUARE_DIM(layout.cell);
+    if (form.FGameOver != GameStopped)
+        form.STAKKO->DISEGNA_PEZZO(form.STAKKO->PieceX(), form.STAKKO->PieceY(), true);
+    form.StakkoShape->resize(toQSize(layout.frame));
 
     // Labels and signs.
     for (const HeadingRow &row : Headings)
-        PlaceHeading(w.*row.heading, row, layout);
+        PlaceHeading(form.*row.heading, row, layout);
     for (const HeadingRow &row : Headings) {
-        QLabel *value = w.*row.value;
+        QLabel *value = form.*row.value;
         value->move(layout.valueLeft, value->y());
     }
-    PlaceNextHeading(w.NextLabel, layout);
+    PlaceNextHeading(form.NextLabel, layout);
     for (const SignRow &row : Signs)
-        (w.*row.sign)->move(toQPoint(layout.*row.place));
+        (form.*row.sign)->move(toQPoint(layout.*row.place));
 
-    // The kind on show: the highest visible picture of the current set. When none is
-    // visible (the preview was turned back on and no lock has shown a picture since), the new
-    // size shows none either.
-    const bool previewShown = w.FNoPreview == 0 && w.FGameOver != GameStopped;
-    int shown = -1;
-    if (previewShown)
-        for (int k = 0; k < int(w.FPreviewImages.size()); ++k)
-            if (!w.FPreviewImages[std::size_t(k)]->isHidden())
-                shown = k;
-
-    // The other two sets hidden, the old picture with them; the new set in use.
-    for (SizeMode other : {SmallSize, NormalSize, LargeSize})
-        if (other != size)
-            for (TImage *picture : w.pictureSet(other))
-                picture->hide();
-    w.FPreviewImages = w.pictureSet(size);
-
-    // The same kind shown again in the new size.
-    if (previewShown && shown >= 0)
-        w.FPreviewImages[std::size_t(shown)]->show();
+    // The kind on show shown again in the new size while a game is on; when none is on show
+    // (the preview was turned back on and no lock has shown a picture since), none is either.
+    m_pictures.useSize(size, form.FNoPreview == 0 && form.FGameOver != GameStopped);
 }
 
 void WindowSizes::placeSideBars()
 {
-    TMainForm &w = m_window;
-    const QSize client = w.ClientArea->size();
-    w.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
-    w.EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
+    TMainForm &form = m_window;
+    const QSize client = form.ClientArea->size();
+    form.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
+    form.EsGradientRight->setGeometry(
+        client.width() - SideBarWidth, 0, SideBarWidth, client.height());
 }
 
 void WindowSizes::firstShow()
@@ -218,20 +211,20 @@ void WindowSizes::watchScreen()
 
 bool WindowSizes::fits(SizeMode size) const
 {
-    TMainForm &w = m_window;
-    const QScreen *screen = w.screen();
+    TMainForm &form = m_window;
+    const QScreen *screen = form.screen();
     if (!screen || size == SmallSize)
         return true;
-    w.layout()->activate();
-    const int menuBar = w.minimumSize().height() - w.ClientArea->height();
-    const QWindow *window = w.windowHandle();
+    form.layout()->activate();
+    const int menuBar = form.minimumSize().height() - form.ClientArea->height();
+    const QWindow *window = form.windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
     return LargestFittingSize(size, screen->availableGeometry().size(), frame, menuBar) == size;
 }
 
 void WindowSizes::enableFittingItems()
 {
-    for (SizeMode size : {SmallSize, NormalSize, LargeSize})
+    for (SizeMode size : AllSizes)
         (m_window.*SizeItems[size].item)->setEnabled(fits(size));
 }
 
@@ -285,8 +278,8 @@ void WindowSizes::fitToScreen()
     if (fitting == inUse)
         return;
     // The size loaded stays the one stored unless the player chooses another.
-    TMainForm &w = m_window;
+    TMainForm &form = m_window;
     if (!m_sizeBeforeFit)
-        m_sizeBeforeFit = w.FSizeMode;
+        m_sizeBeforeFit = form.FSizeMode;
     chooseSize(fitting);
 }

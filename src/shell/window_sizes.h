@@ -15,6 +15,7 @@
 class QAction;
 class QScreen;
 class TMainForm;
+class NextPiecePictures;
 
 inline QSize toQSize(LayoutSize size)
 {
@@ -44,7 +45,7 @@ inline SizeMode LargestFittingSize(
 class WindowSizes
 {
 public:
-    explicit WindowSizes(TMainForm &window);
+    WindowSizes(TMainForm &window, NextPiecePictures &pictures);
 
     // The items of Options > Size, the first run's size marked. Only the handlers set their
     // marks.
@@ -56,7 +57,8 @@ public:
     // Lays the window out in a size; the current size chosen again changes nothing.
     void chooseSize(SizeMode size);
     // The size loaded from the store, applied to the window built in the first run's size. Any
-    // value that names no other size keeps that layout, and FSizeMode as loaded.
+    // value that names no other size keeps that layout, and FSizeMode as loaded. Either way the
+    // next-piece pictures of the size on show are then in use.
     void applyStored();
 
     // The first show: the size opened in fitted to the screen, and the window centred.
@@ -90,6 +92,7 @@ private:
     void markItem(QAction *item);
 
     TMainForm &m_window;
+    NextPiecePictures &m_pictures;
     bool m_shown = false;
     bool m_chosenSinceShown = false; // a size chosen from the menu is kept, fitting or not
     std::optional<int> m_sizeBeforeFit;

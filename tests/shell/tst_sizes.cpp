@@ -135,6 +135,25 @@ bool bottomRowDrawnAt(TSTAKKO &well, int cell)
             return false;
     return image.pixel(9 * cell + cell / 2, y) == empty;
 }
+// True when the well's grab shows each cell of the falling piece in its colour at `cell` pixels.
+bool fallingPieceDrawnAt(TSTAKKO &well, int cell)
+{
+    const QImage image = well.grab().toImage();
+    if (image.size() != QSize(10 * cell, 20 * cell))
+        return false;
+    int cells = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const TColor colour = well.PieceCellAt(i, j);
+            const int c = well.PieceX() + i, r = well.PieceY() + j;
+            if (colour == well.BackGroundColor() || c < 0 || r < 0 || c >= 10 || r >= 20)
+                continue;
+            if (image.pixel(c * cell + cell / 2, r * cell + cell / 2) != toQRgb(colour))
+                return false;
+            ++cells;
+        }
+    return cells > 0;
+}
 } // namespace
 
 class SizesTest : public QObject
@@ -301,8 +320,8 @@ private slots:
     }
 
     // Small in the middle of a game started in Large: the timer goes on untouched, the well
-    // shows its cells at 20 pixels and the falling piece again at its next step, and the
-    // picture of the same kind shows in the Small set.
+    // shows its cells at 20 pixels and the falling piece at once and again at its next step, and
+    // the picture of the same kind shows in the Small set.
     void switchInAGame()
     {
         MainFormFixture f;
@@ -323,6 +342,7 @@ private slots:
         QCOMPARE(timer->interval(), interval);
         QCOMPARE(timer->timerId(), timerId);
         QVERIFY(bottomRowDrawnAt(*f.form->STAKKO, 20));
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 20));
         QCOMPARE(shownPictures(*f.form), QStringList {pictureName(Small, kind)});
         QCOMPARE(f.form->FPreviewShown, kind);
 
@@ -337,11 +357,13 @@ private slots:
         QVERIFY(pieceCells > 0);
     }
 
-    // While paused the game stays paused, its sign at the new place, the picture in the new set.
+    // While paused the game stays paused, its sign at the new place, the picture in the new set,
+    // and the falling piece drawn in the new size without waiting for play to go on.
     void switchWhilePaused()
     {
         MainFormFixture f;
         f.form->MMNewItemClick();
+        f.form->Timer1Timer();
         f.form->MMPauseItemClick();
         const int kind = f.form->FPreviewShown;
         f.form->MMLargeItem->trigger();
@@ -350,6 +372,9 @@ private slots:
         QVERIFY(!f.form->PauseImage->isHidden());
         QCOMPARE(f.form->PauseImage->pos(), QPoint(293, 464));
         QCOMPARE(shownPictures(*f.form), QStringList {pictureName(Normal, kind)});
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 25));
+        f.form->MMNormalItem->trigger();
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 20));
     }
 
     // After game over the picture still on show goes, and none shows in the new size.

@@ -392,6 +392,42 @@ private slots:
         QCOMPARE(f.form->OverImage->pos(), QPoint(252, 352));
     }
 
+    // A size's next-piece pictures are decoded when the size is first in use, and then show the
+    // pixels of their picture files; until then they stand empty at their pictures' size.
+    void picturesDecodedWhenFirstInUse()
+    {
+        MainFormFixture f;
+        const auto loaded = [&f](int kind, SizeMode size) {
+            TImage image(f.form->ClientArea);
+            image.setPicture(QImage(QStringLiteral(":/pieces/piece%1_%2.png")
+                                        .arg(kind + 1)
+                                        .arg(SizeLayouts[size].cell)));
+            return image.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto empty = [&f](QSize size) {
+            TImage image(f.form->ClientArea);
+            image.resize(size);
+            return image.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE(f.form->FSizeMode, Large);
+        for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
+            QCOMPARE(f.form->PImagex[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                loaded(k, LargeSize));
+            QCOMPARE(f.form->PImage[k]->size(), loaded(k, SmallSize).size());
+            QCOMPARE(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                empty(f.form->PImage[k]->size()));
+            QVERIFY(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32)
+                != loaded(k, SmallSize));
+        }
+        f.form->MMNormalItem->trigger();
+        for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
+            QCOMPARE(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                loaded(k, SmallSize));
+            QCOMPARE(f.form->PImageb[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                empty(f.form->PImageb[k]->size()));
+        }
+    }
+
     // With the preview off, or turned back on and no lock since, the new size shows no picture.
     void switchWithoutPicture_data()
     {

@@ -29,6 +29,7 @@
 #include "scores/high_score_table.h"
 #include "scores/settings_store.h"
 #include "shell/next_piece_pictures.h"
+#include "shell/window_sizes.h"
 #include "widgets/value_label.h"
 
 #include <QMainWindow>
@@ -57,7 +58,7 @@ struct GameCounters;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
 
-class TMainForm : public QMainWindow
+class TMainForm : public QMainWindow, private SizedWindow
 {
     Q_OBJECT
 
@@ -228,6 +229,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the room of the sizes asks of the window (window_layout.cpp, window_sizes.cpp).
+    QWidget &topLevel() override { return *this; }
+    int clientHeight() const override;
+    std::int32_t &sizeMode() override { return FSizeMode; }
+    void placeInSize(const SizeLayout &layout) override;
+    bool keepsNextPiecePicture() const override;
+    void runSizeHandler(SizeMode size) override;
+
     // Building the window.
     void buildLayout();
     void buildWell();

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 namespace {
@@ -60,6 +61,15 @@ ValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geome
 bool showsEnglish(const QLabel *heading, const char *english)
 {
     return heading->text() == QLatin1String(english);
+}
+
+// The side bars along the client area's edges.
+void placeSideBars(TMainForm &form)
+{
+    const QSize client = form.ClientArea->size();
+    form.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
+    form.EsGradientRight->setGeometry(
+        client.width() - SideBarWidth, 0, SideBarWidth, client.height());
 }
 
 TImage *makePicture(QWidget *parent, const QString &name, const QString &resource,
@@ -109,6 +119,41 @@ QString SignResource(const SignRow &row, const QString &language)
     QString translated = english;
     translated.insert(english.lastIndexOf(u'.'), u'_' + language);
     return QFile::exists(translated) ? translated : english;
+}
+
+int TMainForm::clientHeight() const
+{
+    return ClientArea->height();
+}
+
+void TMainForm::placeInSize(const SizeLayout &layout)
+{
+    ClientArea->setFixedSize(toQSize(layout.client));
+    placeSideBars(*this);
+    this->layout()->activate();
+
+    // The playfield repaints its grid at the new cell size; the falling piece is no cell of the
+    // grid, so it is drawn again at once rather than at its next move (never, while paused). The
+    // frame follows.
+    STAKKO->SET_SQUARE_DIM(layout.cell);
+    if (FGameOver != GameStopped)
+        STAKKO->DISEGNA_PEZZO(STAKKO->PieceX(), STAKKO->PieceY(), true);
+    StakkoShape->resize(toQSize(layout.frame));
+
+    for (const HeadingRow &row : Headings)
+        PlaceHeading(this->*row.heading, row, layout);
+    for (const HeadingRow &row : Headings) {
+        QLabel *value = this->*row.value;
+        value->move(layout.valueLeft, value->y());
+    }
+    PlaceNextHeading(NextLabel, layout);
+    for (const SignRow &row : Signs)
+        (this->*row.sign)->move(toQPoint(layout.*row.place));
+}
+
+bool TMainForm::keepsNextPiecePicture() const
+{
+    return FNoPreview == 0 && FGameOver != GameStopped;
 }
 
 void TMainForm::buildLayout()
@@ -183,7 +228,7 @@ void TMainForm::buildSideBars()
     EsGradientRight = new TEsGradient(ClientArea);
     EsGradientRight->setObjectName(QStringLiteral("EsGradientRight"));
     EsGradientRight->setGradient(TEsGradient::Direction::Horizontal, Qt::black, SideBarGrey, 128);
-    m_sizes->placeSideBars();
+    placeSideBars(*this);
 }
 
 void TMainForm::buildLabels()

@@ -143,7 +143,10 @@ void TMainForm::buildMenus()
     m_options->buildItems();
     MMSizeSubItem = addMenu(
         MMOptionsItem, "MMSizeSubItem", "OptionsMenu", QT_TRANSLATE_NOOP("OptionsMenu", "Si&ze"));
-    m_sizes->buildItems();
+    const SizeItemSet sizeItems = m_sizes->buildItems(MMSizeSubItem);
+    MMNormalItem = sizeItems[SmallSize];
+    MMLargeItem = sizeItems[NormalSize];
+    MMXLargeItem = sizeItems[LargeSize];
     addItems(*this, MMOptionsItem, "OptionsMenu", OptionToggles);
 
     MMHelpItem = addMenu(bar, "MMHelpItem", QT_TRANSLATE_NOOP("MenuBar", "&Help"));

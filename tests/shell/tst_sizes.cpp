@@ -4,6 +4,7 @@
 // window on a screen too small for it.
 #include "main_form_fixture.h"
 #include "scores/settings_store.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_sizes.h"
 #include "test_registry.h"
 #include "widgets/image.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -655,5 +657,71 @@ private slots:
     }
 };
 
+namespace {
+// A window of the sizes' room's own: it records what the room asks of it.
+class FakeSizedWindow : public SizedWindow
+{
+public:
+    QWidget &topLevel() override { return widget; }
+    int clientHeight() const override { return 0; }
+    std::int32_t &sizeMode() override { return mode; }
+    void placeInSize(const SizeLayout &layout) override { placedCells << layout.cell; }
+    bool keepsNextPiecePicture() const override { return keepPicture; }
+    void runSizeHandler(SizeMode size) override { handlersRun << size; }
+
+    QWidget widget;
+    std::int32_t mode = FirstRunSize;
+    bool keepPicture = true;
+    QList<int> placedCells;
+    QList<int> handlersRun;
+};
+} // namespace
+
+// The room of the sizes on a window of its own: it places the window's components in the size
+// chosen, switches the next-piece pictures with it, and leaves the current size as it is.
+class WindowSizesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosingASize()
+    {
+        FakeSizedWindow window;
+        NextPiecePictures pictures;
+        pictures.build(&window.widget);
+        WindowSizes sizes(window, pictures);
+        QMenu menu;
+        const SizeItemSet items = sizes.buildItems(&menu);
+        QCOMPARE(menu.actions().size(), int(AllSizes.size()));
+        QVERIFY(items[FirstRunSize]->isChecked());
+        sizes.applyStored();
+        QVERIFY(window.placedCells.isEmpty());
+        pictures.show(3);
+
+        items[SmallSize]->trigger();
+        QCOMPARE(window.handlersRun, QList<int> {SmallSize});
+        QVERIFY(window.placedCells.isEmpty());
+        sizes.chooseFromMenu(SmallSize);
+        QCOMPARE(window.mode, SmallSize);
+        QCOMPARE(window.placedCells, QList<int> {SizeLayouts[SmallSize].cell});
+        QCOMPARE(pictures.inUse(), pictures.set(SmallSize));
+        QVERIFY(pictures.onShow());
+        QVERIFY(!pictures.set(SmallSize)[3]->isHidden());
+        QVERIFY(pictures.set(LargeSize)[3]->isHidden());
+        QVERIFY(items[SmallSize]->isChecked());
+        QVERIFY(!items[FirstRunSize]->isChecked());
+
+        sizes.chooseFromMenu(SmallSize);
+        QCOMPARE(window.placedCells.size(), 1);
+        window.keepPicture = false;
+        sizes.chooseFromMenu(NormalSize);
+        QVERIFY(!pictures.onShow());
+        for (SizeMode size : AllSizes)
+            for (const TImage *picture : pictures.set(size))
+                QVERIFY(picture->isHidden());
+    }
+};
+
 STAKKO_TEST(SizesTest)
+STAKKO_TEST(WindowSizesTest)
 #include "tst_sizes.moc"

@@ -2,12 +2,14 @@
 // TMainForm: the one main window of the game. It is the window with its layout and menus, the
 // game controller, and the owner of the options and the high-score table. Its public names are the
 // ones the game's documents give it; each concern's work is done by a room of the window's own
-// (OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it creates and owns and
-// to which the handlers of that concern forward. Its Gamepads press the keys for a pad's buttons.
+// (NextPiecePictures, OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it
+// creates and owns and to which the handlers of that concern forward. Its Gamepads press the keys
+// for a pad's buttons.
 //
 // Which file holds what:
 //   main_form.cpp       construction, showEvent, closeEvent, FormClose, FormDestroy
-//   window_layout.cpp   buildLayout: the components and their places, from tables
+//   window_layout.cpp   buildLayout: the components and their places, from tables, and their
+//                       places in each size
 //   window_menus.cpp    buildMenus: the menu bar and the tray's menu, from tables
 //   game_menu.cpp       MMNewItemClick, MMPauseItemClick, MMHiscoresItemClick, MMExitItemClick,
 //                       InsertHighScore, pauseIfRunning
@@ -22,6 +24,7 @@
 //   help_menu.cpp       MMContentsItemClick, MMAboutItemClick, ApplicationEventsHelp, F1
 //   stored_options.cpp  LoadFromRegistry, SaveToRegistry, showStoreNotice, applyStoredOptions
 //   session_control.cpp SessionControl: to the front at another start, the end of the session
+//   next_piece_pictures.cpp  NextPiecePictures: the next-piece pictures of every size
 #pragma once
 
 #include "core/size_layouts.h"

@@ -32,6 +32,7 @@
 #include "scores/high_score_table.h"
 #include "scores/settings_store.h"
 #include "shell/next_piece_pictures.h"
+#include "shell/option_items.h"
 #include "shell/window_sizes.h"
 #include "widgets/value_label.h"
 
@@ -61,7 +62,7 @@ struct GameCounters;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
 
-class TMainForm : public QMainWindow, private SizedWindow
+class TMainForm : public QMainWindow, private SizedWindow, private OptionsWindow
 {
     Q_OBJECT
 
@@ -239,6 +240,12 @@ private:
     void placeInSize(const SizeLayout &layout) override;
     bool keepsNextPiecePicture() const override;
     void runSizeHandler(SizeMode size) override;
+
+    // What the room of the options asks of the window (option_items.cpp).
+    OptionFields optionFields() override;
+    QAction *previewItem() override { return MMPreviewItem; }
+    QAction *soundItem() override { return MMSoundItem; }
+    void runOptionHandler(OptionsWindow::Handler handler) override;
 
     // Building the window.
     void buildLayout();

@@ -140,7 +140,11 @@ void TMainForm::buildMenus()
         QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Level"));
     MMStartingRowsItem = addMenu(MMOptionsItem, "MMStartingRowsItem", "OptionsMenu",
         QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Rows"));
-    m_options->buildItems();
+    const OptionItemSet optionItems = m_options->buildItems(MMStartLevelItem, MMStartingRowsItem);
+    MMLevel = optionItems.levels;
+    const std::array rowItems {&MMSR0, &MMSR1, &MMSR3, &MMSR5, &MMSR7, &MMSR9};
+    for (std::size_t i = 0; i < rowItems.size(); ++i)
+        *rowItems[i] = optionItems.rows[i];
     MMSizeSubItem = addMenu(
         MMOptionsItem, "MMSizeSubItem", "OptionsMenu", QT_TRANSLATE_NOOP("OptionsMenu", "Si&ze"));
     const SizeItemSet sizeItems = m_sizes->buildItems(MMSizeSubItem);

@@ -33,7 +33,8 @@ TMainForm::TMainForm(QWidget *Owner)
     , m_options(std::make_unique<OptionItems>(static_cast<OptionsWindow &>(*this), *m_pictures))
     , m_sizes(std::make_unique<WindowSizes>(static_cast<SizedWindow &>(*this), *m_pictures))
     , m_tray(std::make_unique<TrayMode>(*this))
-    , m_updates(std::make_unique<UpdateCheck>(*this))
+    , m_updates(std::make_unique<UpdateCheck>(UpdateCheckWindow {
+          HTTPUpdate, VersionFileUrl, GamesPageUrl, FVersion, [this] { pauseIfRunning(); }}))
     , m_session(std::make_unique<SessionControl>(*this))
     , m_gamepads(std::make_unique<Gamepads>(this, PadKeyFor))
 {

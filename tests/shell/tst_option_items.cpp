@@ -10,7 +10,6 @@
 #include "test_registry.h"
 #include "widgets/image.h"
 
-#include "widgets/image.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>

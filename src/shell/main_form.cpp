@@ -32,7 +32,9 @@ TMainForm::TMainForm(QWidget *Owner)
     , FPreviewShown(m_pictures->kindShown())
     , m_options(std::make_unique<OptionItems>(static_cast<OptionsWindow &>(*this), *m_pictures))
     , m_sizes(std::make_unique<WindowSizes>(static_cast<SizedWindow &>(*this), *m_pictures))
-    , m_tray(std::make_unique<TrayMode>(*this))
+    , m_tray(std::make_unique<TrayMode>(TrayWindow {*this, FTrayOn, MMToTrayItem, TrayPopupMenu,
+          Exit1, [this] { MMToTrayItemClick(); }, [this] { StakkoTrayIconDblClick(); },
+          [this] { m_session->end(); }}))
     , m_updates(std::make_unique<UpdateCheck>(UpdateCheckWindow {
           HTTPUpdate, VersionFileUrl, GamesPageUrl, FVersion, [this] { pauseIfRunning(); }}))
     , m_session(std::make_unique<SessionControl>(*this))

@@ -85,30 +85,31 @@ void TMainForm::StakkoTrayIconDblClick()
     m_tray->restore();
 }
 
-TrayMode::TrayMode(TMainForm &window) : m_window(window) { }
+TrayMode::TrayMode(TrayWindow window) : m_window(std::move(window)) { }
 
-void TrayMode::build()
+TrayIcon *TrayMode::build()
 {
-    TMainForm &form = m_window;
-    auto *icon = new TrayIcon(&form);
-    icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
-    icon->setToolTip(ApplicationTitle());
-    icon->setContextMenu(form.TrayPopupMenu);
-    QObject::connect(icon, &TrayIcon::DblClick, &form, &TMainForm::StakkoTrayIconDblClick);
-    form.StakkoTrayIcon = icon;
+    QWidget &window = m_window.window;
+    m_icon = new TrayIcon(&window);
+    m_icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
+    m_icon->setToolTip(ApplicationTitle());
+    m_icon->setContextMenu(m_window.menu);
+    QObject::connect(m_icon, &TrayIcon::DblClick, &window, [this] { m_window.restore(); });
 
     // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,
     // but a game waiting in the name dialog is entered first.
-    QObject::connect(form.Exit1, &QAction::triggered, &form, [&form] { form.session().end(); });
-    qApp->installEventFilter(new DialogModality(&form));
+    QObject::connect(
+        m_window.exitItem, &QAction::triggered, &window, [this] { m_window.endSession(); });
+    qApp->installEventFilter(new DialogModality(&window));
 
     // Only the handler sets the option's mark: the click's own tick is undone before it runs.
-    QObject::connect(form.MMToTrayItem, &QAction::triggered, &form, [&form](bool ticked) {
-        form.MMToTrayItem->setChecked(!ticked);
-        form.MMToTrayItemClick();
+    QObject::connect(m_window.optionItem, &QAction::triggered, &window, [this](bool ticked) {
+        m_window.optionItem->setChecked(!ticked);
+        m_window.toggleOption();
     });
     // Where the desktop never says that the window was minimised, the option could not act.
-    form.MMToTrayItem->setEnabled(DesktopReportsMinimise());
+    m_window.optionItem->setEnabled(DesktopReportsMinimise());
+    return m_icon;
 }
 
 void TrayMode::setPicture()
@@ -117,41 +118,40 @@ void TrayMode::setPicture()
     QIcon picture;
     for (int size : {16, 22, 24})
         picture.addFile(QStringLiteral(":/icons/tray_%1.png").arg(size), QSize(size, size));
-    m_window.StakkoTrayIcon->setIcon(picture);
+    m_icon->setIcon(picture);
 }
 
 void TrayMode::toggleOption()
 {
-    m_window.FTrayOn = !m_window.FTrayOn;
-    m_window.MMToTrayItem->setChecked(m_window.FTrayOn);
+    m_window.trayOn = !m_window.trayOn;
+    m_window.optionItem->setChecked(m_window.trayOn);
 }
 
 void TrayMode::minimise()
 {
-    TMainForm &form = m_window;
-    if (!form.FTrayOn || !DesktopReportsMinimise())
+    if (!m_window.trayOn || !DesktopReportsMinimise())
         return;
     // The tray is looked for at each minimise: a panel may have come up since the game started.
-    if (!form.StakkoTrayIcon->hostAvailable())
+    if (!m_icon->hostAvailable())
         return;
-    form.hide();
+    m_window.window.hide();
     for (QDialog *dialog : openDialogs())
         dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-    form.StakkoTrayIcon->setVisible(true);
+    m_icon->setVisible(true);
 }
 
 void TrayMode::restore()
 {
-    TMainForm &form = m_window;
-    if (form.isVisible())
+    QWidget &window = m_window.window;
+    if (window.isVisible())
         return;
     // Minimised already in the normal case; this makes sure the restore below applies.
-    form.setWindowState(form.windowState() | Qt::WindowMinimized);
-    form.StakkoTrayIcon->setVisible(false);
-    form.show();
-    form.showNormal();
-    form.raise();
-    form.activateWindow();
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    m_icon->setVisible(false);
+    window.show();
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
 
     // An open dialog comes back in front of the window, ready for the keyboard.
     for (QDialog *dialog : openDialogs())
@@ -167,7 +167,7 @@ QList<QDialog *> TrayMode::openDialogs() const
     QList<QDialog *> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QDialog *>(widget);
-        if (dialog && dialog->isVisible() && ownedBy(dialog, &m_window))
+        if (dialog && dialog->isVisible() && ownedBy(dialog, &m_window.window))
             dialogs << dialog;
     }
     return dialogs;

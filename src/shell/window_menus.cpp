@@ -163,5 +163,5 @@ void TMainForm::buildMenus()
     QFont bold = Open1->font();
     bold.setBold(true);
     Open1->setFont(bold);
-    m_tray->build();
+    StakkoTrayIcon = m_tray->build();
 }

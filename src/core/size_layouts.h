@@ -92,6 +92,14 @@ inline constexpr std::array<SizeLayout, 3> SizeLayouts {{
     },
 }};
 
+// Every size, in the order of SizeLayouts: each walk over the sizes goes through it.
+inline constexpr auto AllSizes = [] {
+    std::array<SizeMode, SizeLayouts.size()> sizes {};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = SizeMode(i);
+    return sizes;
+}();
+
 // The playfield and its frame stand at these places in every size.
 inline constexpr LayoutPoint PlayfieldPlace {30, 0};
 inline constexpr LayoutPoint FramePlace {28, 5};

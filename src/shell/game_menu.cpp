@@ -30,8 +30,7 @@ void TMainForm::MMNewItemClick()
         BuildStartingRows(FStartRows);
     STAKKO->NEW_GAME();
     setTimerEnabled(true);
-    if (TImage *shown = previewPicture(FPreviewShown))
-        shown->hide();
+    m_pictures->hide();
     if (FNoPreview == 0)
         showNextPiecePicture();
 }

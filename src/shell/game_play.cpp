@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMainForm as the game controller: the fall, scoring, levels, a locked piece, the end of a game,
-// the next-piece picture and the keys.
+// TMainForm as the game controller: the fall, scoring, levels, a locked piece, the end of a game
+// and the keys.
 #include "shell/main_form.h"
 
 #include "game/game_counters.h"
@@ -49,18 +49,9 @@ void TMainForm::playCue(const char *cue, bool noStop)
     PlaySound(cue, flags);
 }
 
-TImage *TMainForm::previewPicture(int index) const
-{
-    return index >= 0 && index < int(FPreviewImages.size()) ? FPreviewImages[index] : nullptr;
-}
-
 void TMainForm::showNextPiecePicture()
 {
-    if (TImage *shown = previewPicture(FPreviewShown))
-        shown->hide();
-    FPreviewShown = STAKKO->GET_PIECE() - 1;
-    if (TImage *next = previewPicture(FPreviewShown))
-        next->show();
+    m_pictures->show(STAKKO->GET_PIECE() - 1);
 }
 
 void TMainForm::SetLevel(int level)

@@ -24,17 +24,25 @@ TMainForm *MainForm = nullptr;
 
 TMainForm::TMainForm(QWidget *Owner)
     : QMainWindow(Owner)
-    , m_options(std::make_unique<OptionItems>(*this))
-    , m_sizes(std::make_unique<WindowSizes>(*this))
-    , m_tray(std::make_unique<TrayMode>(*this))
-    , m_updates(std::make_unique<UpdateCheck>(*this))
+    , m_pictures(std::make_unique<NextPiecePictures>())
+    , PImage(m_pictures->set(SmallSize))
+    , PImageb(m_pictures->set(NormalSize))
+    , PImagex(m_pictures->set(LargeSize))
+    , FPreviewImages(m_pictures->inUse())
+    , FPreviewShown(m_pictures->kindShown())
+    , m_options(std::make_unique<OptionItems>(static_cast<OptionsWindow &>(*this), *m_pictures))
+    , m_sizes(std::make_unique<WindowSizes>(static_cast<SizedWindow &>(*this), *m_pictures))
+    , m_tray(std::make_unique<TrayMode>(TrayWindow {*this, FTrayOn, MMToTrayItem, TrayPopupMenu,
+          Exit1, [this] { MMToTrayItemClick(); }, [this] { StakkoTrayIconDblClick(); },
+          [this] { m_session->end(); }}))
+    , m_updates(std::make_unique<UpdateCheck>(UpdateCheckWindow {
+          HTTPUpdate, VersionFileUrl, GamesPageUrl, FVersion, [this] { pauseIfRunning(); }}))
     , m_session(std::make_unique<SessionControl>(*this))
     , m_gamepads(std::make_unique<Gamepads>(this, PadKeyFor))
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
 
-    // The window and its components.
     buildLayout();
     buildMenus();
 
@@ -50,29 +58,16 @@ TMainForm::TMainForm(QWidget *Owner)
             ApplicationDeactivate();
     });
 
-    // Help: the viewer's entry, the help file, and F1 for the window's help context.
     installHelp();
 
     // Qt's tray icon adds itself again to a tray host that starts: nothing to install for that.
     m_tray->setPicture();
 
-    // The state before the first game: stopped, nothing marked, the first run's size, no tray.
-    FGameOver = GameStopped;
-    FNewEntryRow = NoNewEntry;
-    FTrayOn = false;
-    FSizeMode = FirstRunSize;
-    FPreviewImages = pictureSet(FirstRunSize);
-
-    // An empty candidate slot.
     SetEntry(HighScoreTable, CandidateSlot, HighScoreEntry {});
 
-    // Stored options and table.
     LoadFromRegistry();
-
-    // The stored window size.
+    // The size loaded: its next-piece pictures are the first decoded.
     m_sizes->applyStored();
-
-    // Menu marks and the best score from what was loaded.
     applyStoredOptions();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -83,19 +78,6 @@ TMainForm::~TMainForm()
     FormDestroy();
     if (MainForm == this)
         MainForm = nullptr;
-}
-
-std::array<TImage *, 7> &TMainForm::pictureSet(SizeMode size)
-{
-    switch (size) {
-    case SmallSize:
-        return PImage;
-    case NormalSize:
-        return PImageb;
-    case LargeSize:
-        break;
-    }
-    return PImagex;
 }
 
 void TMainForm::showEvent(QShowEvent *event)

@@ -2,17 +2,19 @@
 // TMainForm: the one main window of the game. It is the window with its layout and menus, the
 // game controller, and the owner of the options and the high-score table. Its public names are the
 // ones the game's documents give it; each concern's work is done by a room of the window's own
-// (OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it creates and owns and
-// to which the handlers of that concern forward. Its Gamepads press the keys for a pad's buttons.
+// (NextPiecePictures, OptionItems, WindowSizes, TrayMode, UpdateCheck, SessionControl), which it
+// creates and owns and to which the handlers of that concern forward. Its Gamepads press the keys
+// for a pad's buttons.
 //
 // Which file holds what:
 //   main_form.cpp       construction, showEvent, closeEvent, FormClose, FormDestroy
-//   window_layout.cpp   buildLayout: the components and their places, from tables; wearIcon
+//   window_layout.cpp   buildLayout: the components and their places, from tables, and their
+//                       places in each size; wearIcon
 //   window_menus.cpp    buildMenus: the menu bar and the tray's menu, from tables
 //   game_menu.cpp       MMNewItemClick, MMPauseItemClick, MMHiscoresItemClick, MMExitItemClick,
 //                       InsertHighScore, pauseIfRunning
 //   game_play.cpp       Timer1Timer, FormKeyDown, keyPressEvent, SetLevel, ApplicationDeactivate,
-//                       a locked piece, the end of a game, the next-piece picture
+//                       a locked piece, the end of a game
 //   option_items.cpp    MM1Click .. MM10Click, MMSR0Click .. MMSR9Click, MMPreviewItemClick,
 //                       MMSoundItemClick, BuildStartingRows; the room OptionItems
 //   window_sizes.cpp    MMNormalItemClick, MMLargeItemClick, MMXLargeItemClick; WindowSizes
@@ -23,12 +25,16 @@
 //   stored_options.cpp  LoadFromRegistry, SaveToRegistry, saveFirstRun, showStoreNotice,
 //                       applyStoredOptions
 //   session_control.cpp SessionControl: to the front at another start, the end of the session
+//   next_piece_pictures.cpp  NextPiecePictures: the next-piece pictures of every size
 #pragma once
 
 #include "core/size_layouts.h"
 #include "desktop/help_viewer.h"
 #include "scores/high_score_table.h"
 #include "scores/settings_store.h"
+#include "shell/next_piece_pictures.h"
+#include "shell/option_items.h"
+#include "shell/window_sizes.h"
 #include "widgets/value_label.h"
 
 #include <QMainWindow>
@@ -57,9 +63,12 @@ struct GameCounters;
 
 enum GameState : std::uint16_t { GameStopped = 1, GameRunning = 2, GamePaused = 3 };
 
-class TMainForm : public QMainWindow
+class TMainForm : public QMainWindow, private SizedWindow, private OptionsWindow
 {
     Q_OBJECT
+
+    // The next-piece pictures' room comes first, as PImage .. FPreviewShown below are its state.
+    std::unique_ptr<NextPiecePictures> m_pictures;
 
 public:
     explicit TMainForm(QWidget *Owner = nullptr);
@@ -80,9 +89,10 @@ public:
     QLabel *HSTLabel = nullptr;
     ValueLabel *HSLabel = nullptr;
     QLabel *NextLabel = nullptr;
-    std::array<TImage *, 7> PImage {}; // Small set:  PImage1 .. PImage7
-    std::array<TImage *, 7> PImageb {}; // Normal set: PImage1b .. PImage7b
-    std::array<TImage *, 7> PImagex {}; // Large set:  PImage1x .. PImage7x
+    // The next-piece pictures, made and shown by their room.
+    const PictureSet &PImage; // Small set:  PImage1 .. PImage7
+    const PictureSet &PImageb; // Normal set: PImage1b .. PImage7b
+    const PictureSet &PImagex; // Large set:  PImage1x .. PImage7x
     TImage *OverImage = nullptr;
     TImage *PauseImage = nullptr;
     QTimer *Timer1 = nullptr;
@@ -132,9 +142,10 @@ public:
     std::int32_t FStartLevel = 0;
     std::int32_t FMenuLevel = 0;
     std::int32_t FStartRows = 0;
-    std::array<TImage *, 7> FPreviewImages {};
-    // An index, not a flag: the kind (0 to 6) whose picture of FPreviewImages was shown last.
-    std::int32_t FPreviewShown = 0;
+    // The set of the size in use, and the kind (0 to 6, an index, not a flag) whose picture of
+    // it was shown last; both the next-piece pictures' room's.
+    const PictureSet &FPreviewImages;
+    const std::int32_t &FPreviewShown;
     bool FSoundOn = false;
 
     // Window and desktop.
@@ -163,8 +174,6 @@ public:
     void wearIcon();
     bool ApplicationEventsHelp(quint16 Command, qintptr Data, bool &CallHelp);
 
-    // The next-piece pictures of a size: PImage, PImageb or PImagex.
-    std::array<TImage *, 7> &pictureSet(SizeMode size);
     // A running game pauses, as before a dialog or when the window loses the focus; a paused or
     // stopped one stays as it is.
     void pauseIfRunning();
@@ -229,6 +238,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the room of the sizes asks of the window (window_layout.cpp, window_sizes.cpp).
+    QWidget &topLevel() override { return *this; }
+    int clientHeight() const override;
+    std::int32_t &sizeMode() override { return FSizeMode; }
+    void placeInSize(const SizeLayout &layout) override;
+    bool keepsNextPiecePicture() const override;
+    void runSizeHandler(SizeMode size) override;
+
+    // What the room of the options asks of the window (option_items.cpp).
+    OptionFields optionFields() override;
+    QAction *previewItem() override { return MMPreviewItem; }
+    QAction *soundItem() override { return MMSoundItem; }
+    void runOptionHandler(OptionsWindow::Handler handler) override;
+
     // Building the window.
     void buildLayout();
     void buildWell();
@@ -245,7 +268,6 @@ private:
     void playCue(const char *cue, bool noStop);
     void scoreLockedPiece();
     void endGame();
-    TImage *previewPicture(int index) const;
     void showNextPiecePicture();
 
     // Options and help.

@@ -7,8 +7,8 @@
 #include "playfield/T_stakko.h"
 #include "services/sound/sound.h"
 #include "shell/main_form.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_menus.h"
-#include "widgets/image.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,25 +41,26 @@ const LevelItem StartingLevels[] = {
     {"MM10", QT_TRANSLATE_NOOP("StartingLevelMenu", "1&0 Sanitarium"), 9, &TMainForm::MM10Click},
 };
 static_assert(std::size(StartingLevels) == std::tuple_size_v<decltype(TMainForm::MMLevel)>);
+static_assert(std::size(StartingLevels) == std::tuple_size_v<decltype(OptionItemSet::levels)>);
 
 // Starting Rows: the number of junk rows a new game starts on. The captions are the numbers
 // alone, the same in every language.
 struct RowsItem
 {
-    QAction *TMainForm::*item;
     const char *name;
     const char *caption;
     int rows;
     Handler handler;
 };
 const RowsItem StartingRows[] = {
-    {&TMainForm::MMSR0, "MMSR0", "&0", 0, &TMainForm::MMSR0Click},
-    {&TMainForm::MMSR1, "MMSR1", "&1", 1, &TMainForm::MMSR1Click},
-    {&TMainForm::MMSR3, "MMSR3", "&3", 3, &TMainForm::MMSR3Click},
-    {&TMainForm::MMSR5, "MMSR5", "&5", 5, &TMainForm::MMSR5Click},
-    {&TMainForm::MMSR7, "MMSR7", "&7", 7, &TMainForm::MMSR7Click},
-    {&TMainForm::MMSR9, "MMSR9", "&9", 9, &TMainForm::MMSR9Click},
+    {"MMSR0", "&0", 0, &TMainForm::MMSR0Click},
+    {"MMSR1", "&1", 1, &TMainForm::MMSR1Click},
+    {"MMSR3", "&3", 3, &TMainForm::MMSR3Click},
+    {"MMSR5", "&5", 5, &TMainForm::MMSR5Click},
+    {"MMSR7", "&7", 7, &TMainForm::MMSR7Click},
+    {"MMSR9", "&9", 9, &TMainForm::MMSR9Click},
 };
+static_assert(std::size(StartingRows) == std::tuple_size_v<decltype(OptionItemSet::rows)>);
 
 // The row of a table whose field `field` holds `value`, or null.
 template<typename Row, std::size_t N, typename Field, typename Value>
@@ -72,85 +73,100 @@ const Row *findRow(const Row (&rows)[N], Field Row::*field, const Value &value)
 }
 } // namespace
 
-OptionItems::OptionItems(TMainForm &window) : m_window(window) { }
-
-void OptionItems::buildItems()
+OptionItems::OptionItems(OptionsWindow &window, NextPiecePictures &pictures)
+    : m_window(window), m_pictures(pictures)
 {
-    TMainForm &w = m_window;
-    QList<QAction *> levels;
+}
+
+OptionItemSet OptionItems::buildItems(QMenu *levels, QMenu *rows)
+{
+    QObject *context = levels;
+    QList<QAction *> levelItems;
     for (std::size_t i = 0; i < std::size(StartingLevels); ++i) {
         const LevelItem &row = StartingLevels[i];
-        w.MMLevel[i] = AddMenuItem(w.MMStartLevelItem, row.name,
-            QCoreApplication::translate("StartingLevelMenu", row.caption));
-        QObject::connect(w.MMLevel[i], &QAction::triggered, &w, row.handler);
-        levels << w.MMLevel[i];
+        m_items.levels[i] = AddMenuItem(
+            levels, row.name, QCoreApplication::translate("StartingLevelMenu", row.caption));
+        QObject::connect(m_items.levels[i], &QAction::triggered, context,
+            [this, handler = row.handler] { m_window.runOptionHandler(handler); });
+        levelItems << m_items.levels[i];
     }
-    MakeRadioItems(&w, levels);
-    w.MMLevel[0]->setChecked(true);
+    MakeRadioItems(context, levelItems);
+    m_items.levels[0]->setChecked(true);
 
-    QList<QAction *> rows;
-    for (const RowsItem &row : StartingRows) {
-        w.*row.item = AddMenuItem(w.MMStartingRowsItem, row.name, QString::fromLatin1(row.caption));
-        QObject::connect(w.*row.item, &QAction::triggered, &w, row.handler);
-        rows << w.*row.item;
+    QList<QAction *> rowItems;
+    for (std::size_t i = 0; i < std::size(StartingRows); ++i) {
+        const RowsItem &row = StartingRows[i];
+        m_items.rows[i] = AddMenuItem(rows, row.name, QString::fromLatin1(row.caption));
+        QObject::connect(m_items.rows[i], &QAction::triggered, context,
+            [this, handler = row.handler] { m_window.runOptionHandler(handler); });
+        rowItems << m_items.rows[i];
     }
-    MakeRadioItems(&w, rows);
+    MakeRadioItems(context, rowItems);
+    return m_items;
 }
 
 void OptionItems::chooseLevel(Handler handler)
 {
     if (const LevelItem *row = findRow(StartingLevels, &LevelItem::handler, handler)) {
-        m_window.FMenuLevel = row->level;
-        m_window.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
+        m_window.optionFields().menuLevel = row->level;
+        m_items.levels[std::size_t(row - StartingLevels)]->setChecked(true);
     }
 }
 
 void OptionItems::chooseRows(Handler handler)
 {
     if (const RowsItem *row = findRow(StartingRows, &RowsItem::handler, handler)) {
-        m_window.FStartRows = row->rows;
-        (m_window.*row->item)->setChecked(true);
+        m_window.optionFields().startRows = row->rows;
+        m_items.rows[std::size_t(row - StartingRows)]->setChecked(true);
     }
 }
 
 void OptionItems::togglePreview()
 {
-    TMainForm &w = m_window;
-    if (w.FNoPreview != 0) {
-        w.FNoPreview = 0;
-        w.MMPreviewItem->setChecked(true);
+    std::int32_t &noPreview = m_window.optionFields().noPreview;
+    if (noPreview != 0) {
+        noPreview = 0;
+        m_window.previewItem()->setChecked(true);
         // No picture here: the next lock that brings a new kind shows one. Showing it at once
         // would let a player keep the preview's view and the bonus of playing without it by
         // turning the preview off before each lock and on again after it.
     } else {
-        w.FNoPreview = 1;
-        w.MMPreviewItem->setChecked(false);
-        for (SizeMode size : {SmallSize, NormalSize, LargeSize})
-            for (TImage *picture : w.pictureSet(size))
-                picture->hide();
+        noPreview = 1;
+        m_window.previewItem()->setChecked(false);
+        m_pictures.hide();
     }
 }
 
 void OptionItems::toggleSound()
 {
-    TMainForm &w = m_window;
-    w.FSoundOn = !w.FSoundOn;
-    w.MMSoundItem->setChecked(w.FSoundOn);
-    if (w.FSoundOn)
+    bool &soundOn = m_window.optionFields().soundOn;
+    soundOn = !soundOn;
+    m_window.soundItem()->setChecked(soundOn);
+    if (soundOn)
         PreloadSounds();
 }
 
 void OptionItems::markStored()
 {
-    TMainForm &w = m_window;
-    if (w.FSoundOn)
-        w.MMSoundItem->setChecked(true);
-    if (w.FNoPreview == 0)
-        w.MMPreviewItem->setChecked(true);
-    if (const RowsItem *row = findRow(StartingRows, &RowsItem::rows, w.FStartRows))
-        (w.*row->item)->setChecked(true);
-    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::level, w.FStartLevel))
-        w.MMLevel[std::size_t(row - StartingLevels)]->setChecked(true);
+    const OptionFields fields = m_window.optionFields();
+    if (fields.soundOn)
+        m_window.soundItem()->setChecked(true);
+    if (fields.noPreview == 0)
+        m_window.previewItem()->setChecked(true);
+    if (const RowsItem *row = findRow(StartingRows, &RowsItem::rows, fields.startRows))
+        m_items.rows[std::size_t(row - StartingRows)]->setChecked(true);
+    if (const LevelItem *row = findRow(StartingLevels, &LevelItem::level, fields.startLevel))
+        m_items.levels[std::size_t(row - StartingLevels)]->setChecked(true);
+}
+
+OptionFields TMainForm::optionFields()
+{
+    return {FMenuLevel, FStartLevel, FStartRows, FNoPreview, FSoundOn};
+}
+
+void TMainForm::runOptionHandler(OptionsWindow::Handler handler)
+{
+    (this->*handler)();
 }
 
 void TMainForm::MM1Click()

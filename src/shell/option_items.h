@@ -5,19 +5,59 @@
 // marks that show the options as loaded.
 #pragma once
 
-class QAction;
-class TMainForm;
+#include <array>
+#include <cstdint>
 
-class OptionItems
+class QAction;
+class QMenu;
+class TMainForm;
+class NextPiecePictures;
+
+// The window's fields of the options, which the store also loads and saves.
+struct OptionFields
+{
+    std::int32_t &menuLevel; // FMenuLevel: the level the next game starts at
+    std::int32_t &startLevel; // FStartLevel: the level as loaded
+    std::int32_t &startRows; // FStartRows
+    std::int32_t &noPreview; // FNoPreview
+    bool &soundOn; // FSoundOn
+};
+
+// The items OptionItems builds, in the order of their tables: MM1 .. MM10, and MMSR0, MMSR1,
+// MMSR3, MMSR5, MMSR7, MMSR9.
+struct OptionItemSet
+{
+    std::array<QAction *, 10> levels {};
+    std::array<QAction *, 6> rows {};
+};
+
+// What OptionItems needs of the window. TMainForm is one; a test can make another.
+class OptionsWindow
 {
 public:
     using Handler = void (TMainForm::*)();
 
-    explicit OptionItems(TMainForm &window);
+    virtual OptionFields optionFields() = 0;
+    // The switches' items: Piece Preview and Sound.
+    virtual QAction *previewItem() = 0;
+    virtual QAction *soundItem() = 0;
+    // An item's handler, which the item runs when chosen.
+    virtual void runOptionHandler(Handler handler) = 0;
 
-    // The items of Starting Level (MM1 .. MM10, the first marked) and Starting Rows (MMSR0 ..
-    // MMSR9), each connected to its handler.
-    void buildItems();
+protected:
+    ~OptionsWindow() = default;
+};
+
+class OptionItems
+{
+public:
+    using Handler = OptionsWindow::Handler;
+
+    OptionItems(OptionsWindow &window, NextPiecePictures &pictures);
+
+    // The items of Starting Level (in `levels`, the first marked) and Starting Rows (in `rows`),
+    // each connected to its handler.
+    OptionItemSet buildItems(QMenu *levels, QMenu *rows);
 
     // The level or number of rows of the item whose handler this is becomes the choice for the
     // next game, and its item is marked.
@@ -33,5 +73,7 @@ public:
     void markStored();
 
 private:
-    TMainForm &m_window;
+    OptionsWindow &m_window;
+    NextPiecePictures &m_pictures;
+    OptionItemSet m_items;
 };

@@ -85,30 +85,31 @@ void TMainForm::StakkoTrayIconDblClick()
     m_tray->restore();
 }
 
-TrayMode::TrayMode(TMainForm &window) : m_window(window) { }
+TrayMode::TrayMode(TrayWindow window) : m_window(std::move(window)) { }
 
-void TrayMode::build()
+TrayIcon *TrayMode::build()
 {
-    TMainForm &w = m_window;
-    auto *icon = new TrayIcon(&w);
-    icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
-    icon->setToolTip(ApplicationTitle());
-    icon->setContextMenu(w.TrayPopupMenu);
-    QObject::connect(icon, &TrayIcon::DblClick, &w, &TMainForm::StakkoTrayIconDblClick);
-    w.StakkoTrayIcon = icon;
+    QWidget &window = m_window.window;
+    m_icon = new TrayIcon(&window);
+    m_icon->setObjectName(QStringLiteral("StakkoTrayIcon"));
+    m_icon->setToolTip(ApplicationTitle());
+    m_icon->setContextMenu(m_window.menu);
+    QObject::connect(m_icon, &TrayIcon::DblClick, &window, [this] { m_window.restore(); });
 
     // Exit from the tray also while a dialog is open: each dialog closes as its Cancel does,
     // but a game waiting in the name dialog is entered first.
-    QObject::connect(w.Exit1, &QAction::triggered, &w, [&w] { w.session().end(); });
-    qApp->installEventFilter(new DialogModality(&w));
+    QObject::connect(
+        m_window.exitItem, &QAction::triggered, &window, [this] { m_window.endSession(); });
+    qApp->installEventFilter(new DialogModality(&window));
 
     // Only the handler sets the option's mark: the click's own tick is undone before it runs.
-    QObject::connect(w.MMToTrayItem, &QAction::triggered, &w, [&w](bool ticked) {
-        w.MMToTrayItem->setChecked(!ticked);
-        w.MMToTrayItemClick();
+    QObject::connect(m_window.optionItem, &QAction::triggered, &window, [this](bool ticked) {
+        m_window.optionItem->setChecked(!ticked);
+        m_window.toggleOption();
     });
     // Where the desktop never says that the window was minimised, the option could not act.
-    w.MMToTrayItem->setEnabled(DesktopReportsMinimise());
+    m_window.optionItem->setEnabled(DesktopReportsMinimise());
+    return m_icon;
 }
 
 void TrayMode::setPicture()
@@ -123,41 +124,40 @@ void TrayMode::setPicture()
             picture.addFile(
                 QStringLiteral(":/icons/tray_%1.png").arg(2 * size), QSize(2 * size, 2 * size));
     }
-    m_window.StakkoTrayIcon->setIcon(picture);
+    m_icon->setIcon(picture);
 }
 
 void TrayMode::toggleOption()
 {
-    m_window.FTrayOn = !m_window.FTrayOn;
-    m_window.MMToTrayItem->setChecked(m_window.FTrayOn);
+    m_window.trayOn = !m_window.trayOn;
+    m_window.optionItem->setChecked(m_window.trayOn);
 }
 
 void TrayMode::minimise()
 {
-    TMainForm &w = m_window;
-    if (!w.FTrayOn || !DesktopReportsMinimise())
+    if (!m_window.trayOn || !DesktopReportsMinimise())
         return;
     // The tray is looked for at each minimise: a panel may have come up since the game started.
-    if (!w.StakkoTrayIcon->hostAvailable())
+    if (!m_icon->hostAvailable())
         return;
-    w.hide();
+    m_window.window.hide();
     for (QDialog *dialog : openDialogs())
         dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-    w.StakkoTrayIcon->setVisible(true);
+    m_icon->setVisible(true);
 }
 
 void TrayMode::restore()
 {
-    TMainForm &w = m_window;
-    if (w.isVisible())
+    QWidget &window = m_window.window;
+    if (window.isVisible())
         return;
     // Minimised already in the normal case; this makes sure the restore below applies.
-    w.setWindowState(w.windowState() | Qt::WindowMinimized);
-    w.StakkoTrayIcon->setVisible(false);
-    w.show();
-    w.showNormal();
-    w.raise();
-    w.activateWindow();
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    m_icon->setVisible(false);
+    window.show();
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
 
     // An open dialog comes back in front of the window, ready for the keyboard.
     for (QDialog *dialog : openDialogs())
@@ -173,7 +173,7 @@ QList<QDialog *> TrayMode::openDialogs() const
     QList<QDialog *> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QDialog *>(widget);
-        if (dialog && dialog->isVisible() && ownedBy(dialog, &m_window))
+        if (dialog && dialog->isVisible() && ownedBy(dialog, &m_window.window))
             dialogs << dialog;
     }
     return dialogs;

@@ -6,18 +6,37 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 
+class QAction;
 class QDialog;
-class TMainForm;
+class QMenu;
+class QWidget;
+class TrayIcon;
+
+// What TrayMode needs of the window: the window itself, which goes into the tray and comes back,
+// the option's field (FTrayOn, which the store also loads), the items and the menu of the tray
+// (made with the window's menus), and the handlers the icon and the items run.
+struct TrayWindow
+{
+    QWidget &window;
+    bool &trayOn;
+    QAction *const &optionItem; // MMToTrayItem
+    QMenu *const &menu; // TrayPopupMenu
+    QAction *const &exitItem; // Exit1
+    std::function<void()> toggleOption; // MMToTrayItemClick
+    std::function<void()> restore; // StakkoTrayIconDblClick
+    std::function<void()> endSession; // as the desktop session ends it
+};
 
 class TrayMode
 {
 public:
-    explicit TrayMode(TMainForm &window);
+    explicit TrayMode(TrayWindow window);
 
-    // The tray icon with the tray's menu, its Exit item, and the option's item (which can be
-    // chosen only where the desktop reports a minimise).
-    void build();
+    // The tray icon (the window's StakkoTrayIcon) with the tray's menu, its Exit item, and the
+    // option's item (which can be chosen only where the desktop reports a minimise).
+    TrayIcon *build();
     // The icon's picture, drawn for each size a tray asks for.
     void setPicture();
 
@@ -32,5 +51,6 @@ private:
     // The visible dialogs the window owns.
     QList<QDialog *> openDialogs() const;
 
-    TMainForm &m_window;
+    TrayWindow m_window;
+    TrayIcon *m_icon = nullptr;
 };

@@ -68,7 +68,7 @@ void TMainForm::MMUpdatesItemClick()
     m_updates->run();
 }
 
-UpdateCheck::UpdateCheck(TMainForm &window) : m_window(window) { }
+UpdateCheck::UpdateCheck(UpdateCheckWindow window) : m_window(std::move(window)) { }
 
 bool UpdateCheck::asksSite()
 {
@@ -98,14 +98,13 @@ void UpdateCheck::run()
     QCoreApplication::processEvents();
 
     UpdateOutcome outcome = UpdateOutcome::Failure;
-    if (const std::optional<QByteArray> body
-        = m_window.HTTPUpdate->get(QUrl(m_window.VersionFileUrl))) {
-        m_window.HTTPUpdate->disconnectFromHost();
-        outcome = OutcomeOfVersionFile(*body, m_window.FVersion.toLatin1());
+    if (const std::optional<QByteArray> body = m_window.http->get(QUrl(m_window.versionFileUrl))) {
+        m_window.http->disconnectFromHost();
+        outcome = OutcomeOfVersionFile(*body, m_window.version.toLatin1());
     }
 
     QGuiApplication::restoreOverrideCursor();
 
     if (showOutcome(outcome) == QMessageBox::Yes)
-        OpenGamesPage(QUrl(m_window.GamesPageUrl));
+        OpenGamesPage(QUrl(m_window.gamesPageUrl));
 }

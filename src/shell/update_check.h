@@ -5,12 +5,27 @@
 // keeps the game up to date, asks nothing and says so.
 #pragma once
 
-class TMainForm;
+#include <QString>
+#include <functional>
+
+class HttpClient;
+
+// What UpdateCheck needs of the window: its HTTP client (HTTPUpdate, made with the window's
+// components), where the check asks and where the games link goes, the running version, and the
+// pause of a running game before the check.
+struct UpdateCheckWindow
+{
+    HttpClient *const &http;
+    const QString &versionFileUrl;
+    const QString &gamesPageUrl;
+    const QString &version;
+    std::function<void()> pauseIfRunning;
+};
 
 class UpdateCheck
 {
 public:
-    explicit UpdateCheck(TMainForm &window);
+    explicit UpdateCheck(UpdateCheckWindow window);
 
     // The check, with a running game paused first. The window takes commands while the request
     // waits; a second check then does nothing.
@@ -22,6 +37,6 @@ public:
     static void setAsksSite(bool asks);
 
 private:
-    TMainForm &m_window;
+    UpdateCheckWindow m_window;
     bool m_checking = false;
 };

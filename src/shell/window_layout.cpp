@@ -19,20 +19,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 namespace {
 const SizeLayout &FirstLayout = SizeLayouts[FirstRunSize];
 const QColor Silver(192, 192, 192);
 const QColor SideBarGrey(128, 128, 128);
-
-// The next-piece pictures' names for assistive technology, kinds 1 to 7. The letters that name
-// pieces by their shape are the same in every language.
-const char *const KindNames[Catalogue::KindsInPlay] = {
-    //: The piece of 2 by 2 cells, as a screen reader names the next piece.
-    QT_TRANSLATE_NOOP("TMainForm", "square"), "L", "J",
-    //: The piece of four cells in a row, as a screen reader names the next piece.
-    QT_TRANSLATE_NOOP("TMainForm", "bar"), "Z", "S", "T"};
 
 void styleLabel(QLabel *label, const char *name, const QRect &geometry, bool valueStyle)
 {
@@ -68,6 +61,15 @@ ValueLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &geome
 bool showsEnglish(const QLabel *heading, const char *english)
 {
     return heading->text() == QLatin1String(english);
+}
+
+// The side bars along the client area's edges.
+void placeSideBars(TMainForm &form)
+{
+    const QSize client = form.ClientArea->size();
+    form.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
+    form.EsGradientRight->setGeometry(
+        client.width() - SideBarWidth, 0, SideBarWidth, client.height());
 }
 
 TImage *makePicture(QWidget *parent, const QString &name, const QString &resource,
@@ -129,6 +131,41 @@ void TMainForm::wearIcon()
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/mainicon_%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+}
+
+int TMainForm::clientHeight() const
+{
+    return ClientArea->height();
+}
+
+void TMainForm::placeInSize(const SizeLayout &layout)
+{
+    ClientArea->setFixedSize(toQSize(layout.client));
+    placeSideBars(*this);
+    this->layout()->activate();
+
+    // The playfield repaints its grid at the new cell size; the falling piece is no cell of the
+    // grid, so it is drawn again at once rather than at its next move (never, while paused). The
+    // frame follows.
+    STAKKO->SET_SQUARE_DIM(layout.cell);
+    if (FGameOver != GameStopped)
+        STAKKO->DISEGNA_PEZZO(STAKKO->PieceX(), STAKKO->PieceY(), true);
+    StakkoShape->resize(toQSize(layout.frame));
+
+    for (const HeadingRow &row : Headings)
+        PlaceHeading(this->*row.heading, row, layout);
+    for (const HeadingRow &row : Headings) {
+        QLabel *value = this->*row.value;
+        value->move(layout.valueLeft, value->y());
+    }
+    PlaceNextHeading(NextLabel, layout);
+    for (const SignRow &row : Signs)
+        (this->*row.sign)->move(toQPoint(layout.*row.place));
+}
+
+bool TMainForm::keepsNextPiecePicture() const
+{
+    return FNoPreview == 0 && FGameOver != GameStopped;
 }
 
 void TMainForm::buildLayout()
@@ -199,7 +236,7 @@ void TMainForm::buildSideBars()
     EsGradientRight = new TEsGradient(ClientArea);
     EsGradientRight->setObjectName(QStringLiteral("EsGradientRight"));
     EsGradientRight->setGradient(TEsGradient::Direction::Horizontal, Qt::black, SideBarGrey, 128);
-    m_sizes->placeSideBars();
+    placeSideBars(*this);
 }
 
 void TMainForm::buildLabels()
@@ -220,22 +257,7 @@ void TMainForm::buildLabels()
 
 void TMainForm::buildPictures()
 {
-    // Each kind's picture in every size, named and placed by the table of sizes; assistive
-    // technology names the next piece by its kind.
-    const QString nextDescription = tr("The piece that falls after the current one");
-    for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
-        const QString kind = QString::number(k + 1);
-        //: A screen reader's name of the next-piece picture; %1 is the piece's name.
-        const QString next
-            = tr("Next: %1").arg(QCoreApplication::translate("TMainForm", KindNames[k]));
-        for (SizeMode size : {SmallSize, NormalSize, LargeSize}) {
-            const SizeLayout &layout = SizeLayouts[size];
-            pictureSet(size)[std::size_t(k)] = makePicture(ClientArea,
-                QStringLiteral("PImage") + kind + QLatin1String(layout.pictureSuffix),
-                QStringLiteral(":/pieces/piece%1_%2.png").arg(kind).arg(layout.cell),
-                layout.pictures[std::size_t(k)], next, nextDescription);
-        }
-    }
+    m_pictures->build(ClientArea);
 
     for (const SignRow &row : Signs) {
         TImage *sign = makePicture(ClientArea, QString::fromLatin1(row.name),

@@ -140,10 +140,17 @@ void TMainForm::buildMenus()
         QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Level"));
     MMStartingRowsItem = addMenu(MMOptionsItem, "MMStartingRowsItem", "OptionsMenu",
         QT_TRANSLATE_NOOP("OptionsMenu", "Starting &Rows"));
-    m_options->buildItems();
+    const OptionItemSet optionItems = m_options->buildItems(MMStartLevelItem, MMStartingRowsItem);
+    MMLevel = optionItems.levels;
+    const std::array rowItems {&MMSR0, &MMSR1, &MMSR3, &MMSR5, &MMSR7, &MMSR9};
+    for (std::size_t i = 0; i < rowItems.size(); ++i)
+        *rowItems[i] = optionItems.rows[i];
     MMSizeSubItem = addMenu(
         MMOptionsItem, "MMSizeSubItem", "OptionsMenu", QT_TRANSLATE_NOOP("OptionsMenu", "Si&ze"));
-    m_sizes->buildItems();
+    const SizeItemSet sizeItems = m_sizes->buildItems(MMSizeSubItem);
+    MMNormalItem = sizeItems[SmallSize];
+    MMLargeItem = sizeItems[NormalSize];
+    MMXLargeItem = sizeItems[LargeSize];
     addItems(*this, MMOptionsItem, "OptionsMenu", OptionToggles);
 
     MMHelpItem = addMenu(bar, "MMHelpItem", QT_TRANSLATE_NOOP("MenuBar", "&Help"));
@@ -156,5 +163,5 @@ void TMainForm::buildMenus()
     QFont bold = Open1->font();
     bold.setBold(true);
     Open1->setFont(bold);
-    m_tray->build();
+    StakkoTrayIcon = m_tray->build();
 }

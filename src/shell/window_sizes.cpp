@@ -7,17 +7,12 @@
 // menu while it is.
 #include "shell/window_sizes.h"
 
-#include "playfield/T_stakko.h"
 #include "shell/main_form.h"
-#include "shell/window_layout.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_menus.h"
-#include "widgets/es_gradient.h"
-#include "widgets/image.h"
-#include "widgets/shape.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QWindow>
@@ -28,18 +23,14 @@ using Handler = void (TMainForm::*)();
 // The items in the order of the sizes.
 struct SizeItem
 {
-    QAction *TMainForm::*item;
     const char *name;
     const char *caption;
     Handler handler;
 };
 const SizeItem SizeItems[] = {
-    {&TMainForm::MMNormalItem, "MMNormalItem", QT_TRANSLATE_NOOP("SizeMenu", "&Small"),
-        &TMainForm::MMNormalItemClick},
-    {&TMainForm::MMLargeItem, "MMLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Normal"),
-        &TMainForm::MMLargeItemClick},
-    {&TMainForm::MMXLargeItem, "MMXLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Large"),
-        &TMainForm::MMXLargeItemClick},
+    {"MMNormalItem", QT_TRANSLATE_NOOP("SizeMenu", "&Small"), &TMainForm::MMNormalItemClick},
+    {"MMLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Normal"), &TMainForm::MMLargeItemClick},
+    {"MMXLargeItem", QT_TRANSLATE_NOOP("SizeMenu", "&Large"), &TMainForm::MMXLargeItemClick},
 };
 static_assert(std::size(SizeItems) == std::size(SizeLayouts));
 
@@ -64,34 +55,44 @@ void TMainForm::MMXLargeItemClick()
     m_sizes->chooseFromMenu(LargeSize);
 }
 
-WindowSizes::WindowSizes(TMainForm &window) : m_window(window) { }
-
-void WindowSizes::buildItems()
+void TMainForm::runSizeHandler(SizeMode size)
 {
-    TMainForm &w = m_window;
+    (this->*SizeItems[size].handler)();
+}
+
+WindowSizes::WindowSizes(SizedWindow &window, NextPiecePictures &pictures)
+    : m_window(window), m_pictures(pictures)
+{
+}
+
+SizeItemSet WindowSizes::buildItems(QMenu *menu)
+{
+    QWidget &window = m_window.topLevel();
     QList<QAction *> items;
-    for (const SizeItem &row : SizeItems) {
-        w.*row.item = AddMenuItem(
-            w.MMSizeSubItem, row.name, QCoreApplication::translate("SizeMenu", row.caption));
-        items << w.*row.item;
+    for (SizeMode size : AllSizes) {
+        const SizeItem &row = SizeItems[size];
+        m_items[size]
+            = AddMenuItem(menu, row.name, QCoreApplication::translate("SizeMenu", row.caption));
+        items << m_items[size];
     }
-    MakeRadioItems(&w, items);
-    markItem(w.*SizeItems[FirstRunSize].item);
-    for (const SizeItem &row : SizeItems) {
+    MakeRadioItems(&window, items);
+    markItem(m_items[FirstRunSize]);
+    for (SizeMode size : AllSizes) {
         // Qt ticks the item (and unticks the others) before the handler runs; only the handler
         // sets the marks, so they are put back as it left them first.
-        QObject::connect(w.*row.item, &QAction::triggered, &w, [this, handler = row.handler] {
+        QObject::connect(m_items[size], &QAction::triggered, &window, [this, size] {
             markItem(m_itemChecked);
-            (m_window.*handler)();
+            m_window.runSizeHandler(size);
         });
     }
+    return m_items;
 }
 
 void WindowSizes::markItem(QAction *item)
 {
     m_itemChecked = item;
-    for (const SizeItem &row : SizeItems)
-        (m_window.*row.item)->setChecked(m_window.*row.item == item);
+    for (QAction *sizeItem : m_items)
+        sizeItem->setChecked(sizeItem == item);
 }
 
 void WindowSizes::chooseFromMenu(SizeMode size)
@@ -103,86 +104,39 @@ void WindowSizes::chooseFromMenu(SizeMode size)
 
 void WindowSizes::applyStored()
 {
-    TMainForm &w = m_window;
-    if (w.FSizeMode == FirstRunSize || !namesSize(w.FSizeMode))
-        return;
-    const SizeMode stored = SizeMode(w.FSizeMode);
-    w.FSizeMode = FirstRunSize; // the layout as built
-    chooseFromMenu(stored);
+    std::int32_t &sizeMode = m_window.sizeMode();
+    if (sizeMode != FirstRunSize && namesSize(sizeMode)) {
+        const SizeMode stored = SizeMode(sizeMode);
+        sizeMode = FirstRunSize; // the layout as built
+        chooseFromMenu(stored);
+    }
+    m_pictures.useSize(sizeInUse(), false);
 }
 
 SizeMode WindowSizes::sizeInUse() const
 {
-    return namesSize(m_window.FSizeMode) ? SizeMode(m_window.FSizeMode) : FirstRunSize;
+    const std::int32_t sizeMode = m_window.sizeMode();
+    return namesSize(sizeMode) ? SizeMode(sizeMode) : FirstRunSize;
 }
 
 int WindowSizes::storedSize() const
 {
-    return m_sizeBeforeFit.value_or(m_window.FSizeMode);
+    return m_sizeBeforeFit.value_or(m_window.sizeMode());
 }
 
 void WindowSizes::chooseSize(SizeMode size)
 {
-    TMainForm &w = m_window;
-    if (w.FSizeMode == size)
+    if (m_window.sizeMode() == size)
         return;
-    const SizeLayout &layout = SizeLayouts[size];
-
-    // The marks and the size.
-    markItem(w.*SizeItems[size].item);
-    w.FSizeMode = size;
-
-    // Client area, side bars, and the window centred at its new size once it has been shown
-    // (before that, the first show centres it).
-    w.ClientArea->setFixedSize(toQSize(layout.client));
-    placeSideBars();
-    w.layout()->activate();
+    markItem(m_items[size]);
+    m_window.sizeMode() = size;
+    m_window.placeInSize(SizeLayouts[size]);
+    // Centred at its new size once it has been shown (before that, the first show centres it).
     if (m_shown)
         centreOnScreen();
-
-    // The playfield repaints its grid at the new cell size; the frame follows.
-    w.STAKKO->SET_SQUARE_DIM(layout.cell);
-    w.StakkoShape->resize(toQSize(layout.frame));
-
-    // Labels and signs.
-    for (const HeadingRow &row : Headings)
-        PlaceHeading(w.*row.heading, row, layout);
-    for (const HeadingRow &row : Headings) {
-        QLabel *value = w.*row.value;
-        value->move(layout.valueLeft, value->y());
-    }
-    PlaceNextHeading(w.NextLabel, layout);
-    for (const SignRow &row : Signs)
-        (w.*row.sign)->move(toQPoint(layout.*row.place));
-
-    // The kind on show: the highest visible picture of the current set. When none is
-    // visible (the preview was turned back on and no lock has shown a picture since), the new
-    // size shows none either.
-    const bool previewShown = w.FNoPreview == 0 && w.FGameOver != GameStopped;
-    int shown = -1;
-    if (previewShown)
-        for (int k = 0; k < int(w.FPreviewImages.size()); ++k)
-            if (!w.FPreviewImages[std::size_t(k)]->isHidden())
-                shown = k;
-
-    // The other two sets hidden, the old picture with them; the new set in use.
-    for (SizeMode other : {SmallSize, NormalSize, LargeSize})
-        if (other != size)
-            for (TImage *picture : w.pictureSet(other))
-                picture->hide();
-    w.FPreviewImages = w.pictureSet(size);
-
-    // The same kind shown again in the new size.
-    if (previewShown && shown >= 0)
-        w.FPreviewImages[std::size_t(shown)]->show();
-}
-
-void WindowSizes::placeSideBars()
-{
-    TMainForm &w = m_window;
-    const QSize client = w.ClientArea->size();
-    w.EsGradientLeft->setGeometry(0, 0, SideBarWidth, client.height());
-    w.EsGradientRight->setGeometry(client.width() - SideBarWidth, 0, SideBarWidth, client.height());
+    // The kind on show shown again in the new size while a game is on; when none is on show
+    // (the preview was turned back on and no lock has shown a picture since), none is either.
+    m_pictures.useSize(size, m_window.keepsNextPiecePicture());
 }
 
 void WindowSizes::firstShow()
@@ -195,22 +149,23 @@ void WindowSizes::firstShow()
 
 void WindowSizes::watchScreen()
 {
-    QWindow *window = m_window.windowHandle();
+    QWidget &topLevel = m_window.topLevel();
+    QWindow *window = topLevel.windowHandle();
     if (!window)
         return;
     if (!m_watchedScreen)
-        QObject::connect(window, &QWindow::screenChanged, &m_window, [this] { watchScreen(); });
+        QObject::connect(window, &QWindow::screenChanged, &topLevel, [this] { watchScreen(); });
     QScreen *screen = window->screen();
     if (screen != m_watchedScreen) {
         if (m_watchedScreen)
-            QObject::disconnect(m_watchedScreen, nullptr, &m_window, nullptr);
+            QObject::disconnect(m_watchedScreen, nullptr, &topLevel, nullptr);
         m_watchedScreen = screen;
         if (screen) {
             const auto follow = [this] { enableFittingItems(); };
-            QObject::connect(screen, &QScreen::availableGeometryChanged, &m_window, follow);
-            QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &m_window, follow);
+            QObject::connect(screen, &QScreen::availableGeometryChanged, &topLevel, follow);
+            QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &topLevel, follow);
             QObject::connect(
-                screen, &QScreen::destroyed, &m_window, [this] { m_watchedScreen = nullptr; });
+                screen, &QScreen::destroyed, &topLevel, [this] { m_watchedScreen = nullptr; });
         }
     }
     enableFittingItems();
@@ -218,21 +173,21 @@ void WindowSizes::watchScreen()
 
 bool WindowSizes::fits(SizeMode size) const
 {
-    TMainForm &w = m_window;
-    const QScreen *screen = w.screen();
+    QWidget &topLevel = m_window.topLevel();
+    const QScreen *screen = topLevel.screen();
     if (!screen || size == SmallSize)
         return true;
-    w.layout()->activate();
-    const int menuBar = w.minimumSize().height() - w.ClientArea->height();
-    const QWindow *window = w.windowHandle();
+    topLevel.layout()->activate();
+    const int menuBar = topLevel.minimumSize().height() - m_window.clientHeight();
+    const QWindow *window = topLevel.windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
     return LargestFittingSize(size, screen->availableGeometry().size(), frame, menuBar) == size;
 }
 
 void WindowSizes::enableFittingItems()
 {
-    for (SizeMode size : {SmallSize, NormalSize, LargeSize})
-        (m_window.*SizeItems[size].item)->setEnabled(fits(size));
+    for (SizeMode size : AllSizes)
+        m_items[size]->setEnabled(fits(size));
 }
 
 void WindowSizes::centreOnceFramed()
@@ -243,7 +198,7 @@ void WindowSizes::centreOnceFramed()
     // includes the frame is not reliable while the frame is new. However late a busy desktop
     // maps the window, this waits for it; without a window manager there is no frame and the
     // first centring stands.
-    QWindow *window = m_window.windowHandle();
+    QWindow *window = m_window.topLevel().windowHandle();
     const QMargins margins = window ? window->frameMargins() : QMargins();
     if (margins.isNull())
         return;
@@ -254,16 +209,17 @@ void WindowSizes::centreOnceFramed()
 
 void WindowSizes::centreOnScreen()
 {
-    m_window.move(centredFrame().topLeft());
+    m_window.topLevel().move(centredFrame().topLeft());
 }
 
 QRect WindowSizes::centredFrame() const
 {
     // The frame keeps its margins; the window's own size is already its new fixed size.
-    const QWindow *window = m_window.windowHandle();
+    const QWidget &topLevel = m_window.topLevel();
+    const QWindow *window = topLevel.windowHandle();
     const QMargins margins = window ? window->frameMargins() : QMargins();
-    QRect frame(QPoint(), m_window.minimumSize().grownBy(margins));
-    if (const QScreen *screen = m_window.screen()) {
+    QRect frame(QPoint(), topLevel.minimumSize().grownBy(margins));
+    if (const QScreen *screen = topLevel.screen()) {
         // A window taller or wider than the screen keeps its title bar and its left edge on it.
         const QRect available = screen->availableGeometry();
         frame.moveCenter(available.center());
@@ -276,7 +232,7 @@ QRect WindowSizes::centredFrame() const
 void WindowSizes::fitToScreen()
 {
     // Only the size the window opened in is fitted: a size the player chooses is kept as chosen.
-    if (!m_window.screen() || m_chosenSinceShown)
+    if (!m_window.topLevel().screen() || m_chosenSinceShown)
         return;
     const SizeMode inUse = sizeInUse();
     SizeMode fitting = inUse;
@@ -285,8 +241,7 @@ void WindowSizes::fitToScreen()
     if (fitting == inUse)
         return;
     // The size loaded stays the one stored unless the player chooses another.
-    TMainForm &w = m_window;
     if (!m_sizeBeforeFit)
-        m_sizeBeforeFit = w.FSizeMode;
+        m_sizeBeforeFit = m_window.sizeMode();
     chooseSize(fitting);
 }

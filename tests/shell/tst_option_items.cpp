@@ -5,7 +5,10 @@
 // next start.
 #include "main_form_fixture.h"
 #include "saved_form.h"
+#include "shell/next_piece_pictures.h"
+#include "shell/option_items.h"
 #include "test_registry.h"
+#include "widgets/image.h"
 
 #include <QAction>
 #include <QFile>
@@ -174,5 +177,71 @@ private slots:
     }
 };
 
+namespace {
+// A window of the options' room's own: its fields and switches, and the handlers run.
+class FakeOptionsWindow : public OptionsWindow
+{
+public:
+    OptionFields optionFields() override
+    {
+        return {menuLevel, startLevel, startRows, noPreview, soundOn};
+    }
+    QAction *previewItem() override { return &preview; }
+    QAction *soundItem() override { return &sound; }
+    void runOptionHandler(Handler handler) override { handlersRun << handler; }
+
+    std::int32_t menuLevel = 0, startLevel = 4, startRows = 7, noPreview = 0;
+    bool soundOn = false;
+    QAction preview, sound;
+    QList<Handler> handlersRun;
+};
+} // namespace
+
+// The room of the options on a window of its own: an item runs its handler, a handler sets the
+// field, the loaded options mark their items, and the preview turned off hides the picture.
+class OptionItemsRoomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onAWindowOfItsOwn()
+    {
+        FakeOptionsWindow window;
+        window.preview.setCheckable(true);
+        QWidget parent;
+        NextPiecePictures pictures;
+        pictures.build(&parent);
+        pictures.useSize(SmallSize, false);
+        OptionItems options(window, pictures);
+        QMenu levels, rows;
+        const OptionItemSet items = options.buildItems(&levels, &rows);
+        QCOMPARE(levels.actions().size(), 10);
+        QCOMPARE(rows.actions().size(), 6);
+        QVERIFY(items.levels[0]->isChecked());
+
+        items.levels[2]->trigger();
+        QCOMPARE(window.handlersRun, QList<OptionsWindow::Handler> {&TMainForm::MM3Click});
+        options.chooseLevel(&TMainForm::MM3Click);
+        QCOMPARE(window.menuLevel, 2);
+        options.chooseRows(&TMainForm::MMSR5Click);
+        QCOMPARE(window.startRows, 5);
+        QCOMPARE(markedItem(rows.actions()), "MMSR5");
+
+        window.startRows = 7;
+        options.markStored();
+        QCOMPARE(markedItem(levels.actions()), "MM5");
+        QCOMPARE(markedItem(rows.actions()), "MMSR7");
+        QVERIFY(window.preview.isChecked());
+
+        pictures.show(1);
+        options.togglePreview();
+        QCOMPARE(window.noPreview, 1);
+        QVERIFY(!window.preview.isChecked());
+        QVERIFY(!pictures.onShow());
+        QVERIFY(pictures.set(SmallSize)[1]->isHidden());
+    }
+};
+
 STAKKO_TEST(OptionItemsTest)
+STAKKO_TEST(OptionItemsRoomTest)
 #include "tst_option_items.moc"

@@ -4,6 +4,7 @@
 // window on a screen too small for it.
 #include "main_form_fixture.h"
 #include "scores/settings_store.h"
+#include "shell/next_piece_pictures.h"
 #include "shell/window_sizes.h"
 #include "test_registry.h"
 #include "widgets/image.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -134,6 +136,25 @@ bool bottomRowDrawnAt(TSTAKKO &well, int cell)
         if (image.pixel(c * cell + cell / 2, y) != face)
             return false;
     return image.pixel(9 * cell + cell / 2, y) == empty;
+}
+// True when the well's grab shows each cell of the falling piece in its colour at `cell` pixels.
+bool fallingPieceDrawnAt(TSTAKKO &well, int cell)
+{
+    const QImage image = well.grab().toImage();
+    if (image.size() != QSize(10 * cell, 20 * cell))
+        return false;
+    int cells = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const TColor colour = well.PieceCellAt(i, j);
+            const int c = well.PieceX() + i, r = well.PieceY() + j;
+            if (colour == well.BackGroundColor() || c < 0 || r < 0 || c >= 10 || r >= 20)
+                continue;
+            if (image.pixel(c * cell + cell / 2, r * cell + cell / 2) != toQRgb(colour))
+                return false;
+            ++cells;
+        }
+    return cells > 0;
 }
 } // namespace
 
@@ -301,8 +322,8 @@ private slots:
     }
 
     // Small in the middle of a game started in Large: the timer goes on untouched, the well
-    // shows its cells at 20 pixels and the falling piece again at its next step, and the
-    // picture of the same kind shows in the Small set.
+    // shows its cells at 20 pixels and the falling piece at once and again at its next step, and
+    // the picture of the same kind shows in the Small set.
     void switchInAGame()
     {
         MainFormFixture f;
@@ -323,6 +344,7 @@ private slots:
         QCOMPARE(timer->interval(), interval);
         QCOMPARE(timer->timerId(), timerId);
         QVERIFY(bottomRowDrawnAt(*f.form->STAKKO, 20));
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 20));
         QCOMPARE(shownPictures(*f.form), QStringList {pictureName(Small, kind)});
         QCOMPARE(f.form->FPreviewShown, kind);
 
@@ -337,11 +359,13 @@ private slots:
         QVERIFY(pieceCells > 0);
     }
 
-    // While paused the game stays paused, its sign at the new place, the picture in the new set.
+    // While paused the game stays paused, its sign at the new place, the picture in the new set,
+    // and the falling piece drawn in the new size without waiting for play to go on.
     void switchWhilePaused()
     {
         MainFormFixture f;
         f.form->MMNewItemClick();
+        f.form->Timer1Timer();
         f.form->MMPauseItemClick();
         const int kind = f.form->FPreviewShown;
         f.form->MMLargeItem->trigger();
@@ -350,6 +374,9 @@ private slots:
         QVERIFY(!f.form->PauseImage->isHidden());
         QCOMPARE(f.form->PauseImage->pos(), QPoint(293, 464));
         QCOMPARE(shownPictures(*f.form), QStringList {pictureName(Normal, kind)});
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 25));
+        f.form->MMNormalItem->trigger();
+        QVERIFY(fallingPieceDrawnAt(*f.form->STAKKO, 20));
     }
 
     // After game over the picture still on show goes, and none shows in the new size.
@@ -365,6 +392,42 @@ private slots:
         QVERIFY(shownPictures(*f.form).isEmpty());
         QVERIFY(!f.form->OverImage->isHidden());
         QCOMPARE(f.form->OverImage->pos(), QPoint(252, 352));
+    }
+
+    // A size's next-piece pictures are decoded when the size is first in use, and then show the
+    // pixels of their picture files; until then they stand empty at their pictures' size.
+    void picturesDecodedWhenFirstInUse()
+    {
+        MainFormFixture f;
+        const auto loaded = [&f](int kind, SizeMode size) {
+            TImage image(f.form->ClientArea);
+            image.setPicture(QImage(QStringLiteral(":/pieces/piece%1_%2.png")
+                                        .arg(kind + 1)
+                                        .arg(SizeLayouts[size].cell)));
+            return image.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto empty = [&f](QSize size) {
+            TImage image(f.form->ClientArea);
+            image.resize(size);
+            return image.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE(f.form->FSizeMode, Large);
+        for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
+            QCOMPARE(f.form->PImagex[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                loaded(k, LargeSize));
+            QCOMPARE(f.form->PImage[k]->size(), loaded(k, SmallSize).size());
+            QCOMPARE(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                empty(f.form->PImage[k]->size()));
+            QVERIFY(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32)
+                != loaded(k, SmallSize));
+        }
+        f.form->MMNormalItem->trigger();
+        for (int k = 0; k < Catalogue::KindsInPlay; ++k) {
+            QCOMPARE(f.form->PImage[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                loaded(k, SmallSize));
+            QCOMPARE(f.form->PImageb[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                empty(f.form->PImageb[k]->size()));
+        }
     }
 
     // With the preview off, or turned back on and no lock since, the new size shows no picture.
@@ -594,5 +657,71 @@ private slots:
     }
 };
 
+namespace {
+// A window of the sizes' room's own: it records what the room asks of it.
+class FakeSizedWindow : public SizedWindow
+{
+public:
+    QWidget &topLevel() override { return widget; }
+    int clientHeight() const override { return 0; }
+    std::int32_t &sizeMode() override { return mode; }
+    void placeInSize(const SizeLayout &layout) override { placedCells << layout.cell; }
+    bool keepsNextPiecePicture() const override { return keepPicture; }
+    void runSizeHandler(SizeMode size) override { handlersRun << size; }
+
+    QWidget widget;
+    std::int32_t mode = FirstRunSize;
+    bool keepPicture = true;
+    QList<int> placedCells;
+    QList<int> handlersRun;
+};
+} // namespace
+
+// The room of the sizes on a window of its own: it places the window's components in the size
+// chosen, switches the next-piece pictures with it, and leaves the current size as it is.
+class WindowSizesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosingASize()
+    {
+        FakeSizedWindow window;
+        NextPiecePictures pictures;
+        pictures.build(&window.widget);
+        WindowSizes sizes(window, pictures);
+        QMenu menu;
+        const SizeItemSet items = sizes.buildItems(&menu);
+        QCOMPARE(menu.actions().size(), int(AllSizes.size()));
+        QVERIFY(items[FirstRunSize]->isChecked());
+        sizes.applyStored();
+        QVERIFY(window.placedCells.isEmpty());
+        pictures.show(3);
+
+        items[SmallSize]->trigger();
+        QCOMPARE(window.handlersRun, QList<int> {SmallSize});
+        QVERIFY(window.placedCells.isEmpty());
+        sizes.chooseFromMenu(SmallSize);
+        QCOMPARE(window.mode, SmallSize);
+        QCOMPARE(window.placedCells, QList<int> {SizeLayouts[SmallSize].cell});
+        QCOMPARE(pictures.inUse(), pictures.set(SmallSize));
+        QVERIFY(pictures.onShow());
+        QVERIFY(!pictures.set(SmallSize)[3]->isHidden());
+        QVERIFY(pictures.set(LargeSize)[3]->isHidden());
+        QVERIFY(items[SmallSize]->isChecked());
+        QVERIFY(!items[FirstRunSize]->isChecked());
+
+        sizes.chooseFromMenu(SmallSize);
+        QCOMPARE(window.placedCells.size(), 1);
+        window.keepPicture = false;
+        sizes.chooseFromMenu(NormalSize);
+        QVERIFY(!pictures.onShow());
+        for (SizeMode size : AllSizes)
+            for (const TImage *picture : pictures.set(size))
+                QVERIFY(picture->isHidden());
+    }
+};
+
 STAKKO_TEST(SizesTest)
+STAKKO_TEST(WindowSizesTest)
 #include "tst_sizes.moc"

@@ -81,17 +81,19 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("resource");
         QTest::addColumn<int>("finer");
+        // The size whose item is chosen first: a size's pictures are read once it is in use.
+        QTest::addColumn<QString>("sizeItem");
         QTest::newRow("Game Over") << "OverImage"
-                                   << ":/pictures/over.png" << 200;
+                                   << ":/pictures/over.png" << 200 << QString();
         QTest::newRow("Paused") << "PauseImage"
-                                << ":/pictures/pause.png" << 150;
+                                << ":/pictures/pause.png" << 150 << QString();
         // Only the bevels' corners are not straight edges in a piece.
         QTest::newRow("piece, Small") << "PImage7"
-                                      << ":/pieces/piece7_20.png" << 4;
+                                      << ":/pieces/piece7_20.png" << 4 << "MMNormalItem";
         QTest::newRow("piece, Normal") << "PImage7b"
-                                       << ":/pieces/piece7_25.png" << 4;
+                                       << ":/pieces/piece7_25.png" << 4 << "MMLargeItem";
         QTest::newRow("piece, Large") << "PImage7x"
-                                      << ":/pieces/piece7_40.png" << 4;
+                                      << ":/pieces/piece7_40.png" << 4 << "MMXLargeItem";
     }
 
     void windowPictures()
@@ -99,9 +101,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, resource);
         QFETCH(int, finer);
+        QFETCH(QString, sizeItem);
 
         MainFormFixture f;
         QVERIFY(showOn(*f.form, "Desk"));
+        if (!sizeItem.isEmpty()) {
+            auto *item = f.form->findChild<QAction *>(sizeItem);
+            QVERIFY(item);
+            item->trigger();
+        }
         auto *plain = f.form->findChild<TImage *>(name);
         QVERIFY(plain);
         const QImage one = grabbed(plain);

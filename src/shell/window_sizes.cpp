@@ -57,7 +57,8 @@ void TMainForm::MMXLargeItemClick()
 
 void TMainForm::runSizeHandler(SizeMode size)
 {
-    (this->*SizeItems[size].handler)();
+    const SizeItem &item = SizeItems[size];
+    (this->*item.handler)();
 }
 
 WindowSizes::WindowSizes(SizedWindow &window, NextPiecePictures &pictures)

@@ -5,25 +5,30 @@
 QString NameAsEntered(const QString &typed)
 {
     const qsizetype nul = typed.indexOf(QChar(u'\0'));
-    const QStringView text
-        = (nul < 0 ? QStringView(typed) : QStringView(typed).left(nul)).trimmed();
-    QString name;
-    name.reserve(qMin<qsizetype>(text.size(), MaxNameLength));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            if (name.size() + 2 > MaxNameLength)
-                break;
-            name += c;
-            name += text[++i];
+    const QStringView upToNul = nul < 0 ? QStringView(typed) : QStringView(typed).left(nul);
+    // Whole characters only: a half of a pair is dropped.
+    QString whole;
+    whole.reserve(upToNul.size());
+    for (qsizetype i = 0; i < upToNul.size(); ++i) {
+        const QChar c = upToNul[i];
+        if (c.isHighSurrogate() && i + 1 < upToNul.size() && upToNul[i + 1].isLowSurrogate()) {
+            whole += c;
+            whole += upToNul[++i];
         } else if (!c.isSurrogate()) {
-            if (name.size() + 1 > MaxNameLength)
-                break;
-            name += c;
+            whole += c;
         }
     }
-    // A cut or a dropped half may leave a blank at an end.
-    return name.trimmed();
+    // Blanks at the ends are no part of the name, and take no room of it; a cut at the limit
+    // may leave one at its end.
+    const QStringView text = QStringView(whole).trimmed();
+    qsizetype length = 0;
+    while (length < text.size()) {
+        const qsizetype next = text[length].isHighSurrogate() ? 2 : 1;
+        if (length + next > MaxNameLength)
+            break;
+        length += next;
+    }
+    return text.left(length).trimmed().toString();
 }
 
 QString NameAsShown(const QString &name)

@@ -106,25 +106,11 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
 
 bool TRegistry::CreateKey(const QString &key)
 {
-    const auto fail = [&key] {
-        return ERegistryException(
+    // An empty key, made as a new key is: nothing there, or a link that leads nowhere yet (the
+    // file is made where the link leads).
+    if (OpenNewKey(key) && !CloseKey())
+        throw ERegistryException(
             QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(key));
-    };
-    const QString path = KeyFilePath(key);
-    if (path.isEmpty())
-        throw fail();
-    const QFileInfo info(path);
-    if (info.isFile())
-        return true;
-    // Nothing there, or a link that leads nowhere yet: the file is made where the link leads.
-    int error = 0;
-    const QString target = FinalLinkTarget(path, error);
-    if (target.isEmpty() || info.exists() || !QDir().mkpath(info.absolutePath()))
-        throw fail();
-    RemoveStaleTemporaries(info.absolutePath());
-    const QByteArray empty = WriteExportFile(key, {});
-    if (!SaveWhole(target, empty).isEmpty())
-        throw fail();
     return true;
 }
 
@@ -143,6 +129,7 @@ bool TRegistry::OpenNewKey(const QString &key)
     const QFileInfo info(path);
     if (info.isFile())
         return false;
+    // Nothing there, or a link that leads nowhere yet: the file is made where the link leads.
     int error = 0;
     const QString target = FinalLinkTarget(path, error);
     if (target.isEmpty() || info.exists() || !QDir().mkpath(info.absolutePath()))

@@ -74,7 +74,7 @@ public:
     // canCreate the key is created first. Closes any key already open.
     bool OpenKey(const QString &key, bool canCreate);
     // Creates the key (an empty key: header and section, no values) unless it exists; raises
-    // ERegistryException "Failed to create key <key>" when it cannot.
+    // ERegistryException "Failed to create key <key>" when it cannot. Closes any key already open.
     bool CreateKey(const QString &key);
     // Opens a key that does not exist yet as an empty one, whose file is made only at CloseKey,
     // with what was written meanwhile: a new key and its first values in one whole file. Raises
